@@ -1,0 +1,1 @@
+// Goal pool of the individual education plans (BEP/ZEP).

@@ -1,0 +1,1 @@
+// Reading class lists from e-Okul exports and sibling-program class files.

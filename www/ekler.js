@@ -1,0 +1,1 @@
+// Class list store, guidance record log, sociometry, risk map and the package filter.

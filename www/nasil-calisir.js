@@ -1,0 +1,1 @@
+// "Nasıl çalışır?" help boxes shown on every screen.

@@ -1,0 +1,1 @@
+// Measurement library: offline store and search of classroom assessment guide books.

@@ -1,0 +1,1 @@
+// Plan tool screens and the step-by-step tool screen; registers the plan tools in the catalogue.

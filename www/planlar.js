@@ -1,0 +1,1 @@
+// Plan core: school calendar and plan routines shared by the plan tools (global ZVX).
