@@ -1,0 +1,79 @@
+# Everything the project needs is installed from here: Debian packages through apt-get,
+# browser libraries and test tools through npm ci. Each step runs only when something is missing.
+SHELL := /bin/bash
+.DEFAULT_GOAL := build
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
+	g++-mingw-w64-x86-64-posix wine wine64 \
+	chromium xvfb poppler-utils
+BENCH_PACKAGES := wrk nginx-light
+
+NATIVE := build/native
+WINDOWS := build/windows
+export WINEPREFIX := $(CURDIR)/build/wineprefix
+export WINEDEBUG := -all
+export WINEDLLOVERRIDES := mscoree,mshtml=
+
+.PHONY: build run serve test test-launcher test-windows test-page bench deps deps-apt deps-npm www-libs native windows clean
+
+define apt_install
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing Debian packages:" $$missing; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+	    -o DPkg::Lock::Timeout=600 $$missing; \
+	fi
+endef
+
+deps-apt:
+	$(call apt_install,$(APT_PACKAGES))
+	@command -v node >/dev/null || { $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 nodejs npm; }
+
+node_modules/.package-lock.json: package.json package-lock.json
+	npm ci --no-audit --no-fund
+	@touch $@
+
+deps-npm: node_modules/.package-lock.json
+deps: deps-apt deps-npm
+
+# The browser libraries are copied from node_modules into www/ before the launcher embeds the folder.
+www-libs: deps-npm
+	node tools/copy-libs.js
+
+native: deps www-libs
+	cmake -S launcher -B $(NATIVE) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(NATIVE) -j2
+
+windows: deps www-libs
+	cmake -S launcher -B $(WINDOWS) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/launcher/cmake/mingw-w64.cmake >/dev/null
+	cmake --build $(WINDOWS) -j2
+
+build: native windows
+
+run: native
+	$(NATIVE)/kuzeyfeni
+
+serve: native
+	$(NATIVE)/kuzeyfeni sunucu
+
+test-launcher: native
+	cd $(NATIVE) && ctest --output-on-failure -j2
+
+test-windows: windows
+	wineserver -p; cd $(WINDOWS) && ctest --output-on-failure; rc=$$?; wineserver -k; exit $$rc
+
+test-page: native
+	node --test tests/unit/
+	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni node --test --test-concurrency=1 tests/browser/
+
+test: test-launcher test-windows test-page
+
+bench: native
+	$(call apt_install,$(BENCH_PACKAGES))
+	bench/run.sh
+
+clean:
+	rm -rf build

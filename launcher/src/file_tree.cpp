@@ -1,0 +1,145 @@
+#include "file_tree.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/platform.h"
+
+namespace kfn {
+
+namespace fs = std::filesystem;
+
+// ---- embedded ----
+
+EmbeddedTree::EmbeddedTree(std::vector<EmbeddedFile> files) : files_(std::move(files)) {
+  std::sort(files_.begin(), files_.end(),
+            [](const EmbeddedFile& a, const EmbeddedFile& b) { return a.name < b.name; });
+}
+
+FileTree::Kind EmbeddedTree::kind(std::string_view path) const {
+  if (path.empty()) return Kind::folder;
+  auto byName = [](const EmbeddedFile& f, std::string_view n) { return f.name < n; };
+  auto it = std::lower_bound(files_.begin(), files_.end(), path, byName);
+  if (it != files_.end() && it->name == path) return Kind::file;
+  std::string prefix = std::string(path) + "/";
+  it = std::lower_bound(files_.begin(), files_.end(), std::string_view(prefix), byName);
+  if (it != files_.end() && it->name.substr(0, prefix.size()) == prefix) return Kind::folder;
+  return Kind::missing;
+}
+
+std::optional<FileData> EmbeddedTree::read(std::string_view path) const {
+  auto it = std::lower_bound(files_.begin(), files_.end(), path,
+                             [](const EmbeddedFile& f, std::string_view n) { return f.name < n; });
+  if (it == files_.end() || it->name != path) return std::nullopt;
+  FileData data;
+  data.bytes = std::string_view(reinterpret_cast<const char*>(it->data), it->size);
+  data.etag = std::string(it->etag);
+  return data;
+}
+
+std::vector<FolderEntry> EmbeddedTree::list(std::string_view folder) const {
+  std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+  std::vector<FolderEntry> entries;
+  for (const auto& f : files_) {
+    if (f.name.substr(0, prefix.size()) != prefix) continue;
+    std::string_view rest = f.name.substr(prefix.size());
+    auto slash = rest.find('/');
+    FolderEntry entry{std::string(rest.substr(0, slash)), slash != std::string_view::npos};
+    if (!entries.empty() && entries.back().name == entry.name) continue;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+// ---- disk ----
+
+static bool reservedDeviceName(std::string_view part) {
+  static constexpr std::array<std::string_view, 4> plain = {"con", "prn", "aux", "nul"};
+  std::string stem(part.substr(0, part.find('.')));
+  std::transform(stem.begin(), stem.end(), stem.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (std::find(plain.begin(), plain.end(), stem) != plain.end()) return true;
+  return stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) &&
+         stem[3] >= '0' && stem[3] <= '9';
+}
+
+bool safeRelativePath(std::string_view path) {
+  if (path.empty()) return true;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    for (unsigned char c : part)
+      if (c < 0x20 || c == '\\' || c == ':' || c == 0x7f) return false;
+    if (part.back() == '.' || part.back() == ' ') return false;  // Windows would drop them
+    if (reservedDeviceName(part)) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+DiskTree::DiskTree(std::string root) : root_(std::move(root)) {}
+
+static fs::path under(const std::string& root, std::string_view path) {
+  fs::path p = platform::fromUtf8(root);
+  if (!path.empty()) p /= platform::fromUtf8(path);
+  return p;
+}
+
+FileTree::Kind DiskTree::kind(std::string_view path) const {
+  if (!safeRelativePath(path)) return Kind::missing;
+  std::error_code ec;
+  auto status = fs::status(under(root_, path), ec);
+  if (ec) return Kind::missing;
+  if (fs::is_directory(status)) return Kind::folder;
+  if (fs::is_regular_file(status)) return Kind::file;
+  return Kind::missing;
+}
+
+std::optional<FileData> DiskTree::read(std::string_view path) const {
+  if (path.empty() || !safeRelativePath(path)) return std::nullopt;
+  fs::path file = under(root_, path);
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  auto written = fs::last_write_time(file, ec);
+  if (ec) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  auto text = std::make_shared<std::string>(std::istreambuf_iterator<char>(in),
+                                            std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  FileData data;
+  data.owner = text;
+  data.bytes = *text;
+  data.modified = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+      std::chrono::file_clock::to_sys(written));
+  char tag[64];
+  std::snprintf(tag, sizeof tag, "\"%zx-%llx\"", text->size(),
+                static_cast<unsigned long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        data.modified->time_since_epoch()).count()));
+  data.etag = tag;
+  return data;
+}
+
+std::vector<FolderEntry> DiskTree::list(std::string_view folder) const {
+  std::vector<FolderEntry> entries;
+  if (!safeRelativePath(folder)) return entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(under(root_, folder), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code typeError;
+    entries.push_back({platform::toUtf8(it->path().filename()), it->is_directory(typeError)});
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+}  // namespace kfn

@@ -1,0 +1,73 @@
+// A read-only tree of files that the server can serve: the page folder carried inside the
+// executable, or an update folder on disk. Paths are relative, '/'-separated and already cleaned
+// ("" is the root, "lib/pdfjs/pdf.min.mjs" a file).
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kfn {
+
+struct FileData {
+  std::string_view bytes;
+  std::shared_ptr<const std::string> owner;  // keeps bytes alive when they were read from disk
+  std::optional<std::chrono::system_clock::time_point> modified;  // disk files only
+  std::string etag;                                              // quoted, strong
+};
+
+struct FolderEntry {
+  std::string name;
+  bool folder = false;
+};
+
+class FileTree {
+ public:
+  enum class Kind { missing, file, folder };
+  virtual ~FileTree() = default;
+  virtual Kind kind(std::string_view path) const = 0;
+  virtual std::optional<FileData> read(std::string_view path) const = 0;
+  virtual std::vector<FolderEntry> list(std::string_view folder) const = 0;  // sorted by name
+};
+
+struct EmbeddedFile {
+  std::string_view name;
+  const unsigned char* data;
+  std::size_t size;
+  std::string_view etag;
+};
+
+// Files given in name order (the generated index is sorted).
+class EmbeddedTree final : public FileTree {
+ public:
+  explicit EmbeddedTree(std::vector<EmbeddedFile> files);
+  Kind kind(std::string_view path) const override;
+  std::optional<FileData> read(std::string_view path) const override;
+  std::vector<FolderEntry> list(std::string_view folder) const override;
+
+ private:
+  std::vector<EmbeddedFile> files_;
+};
+
+// The page folder compiled into this executable.
+const EmbeddedTree& embeddedWww();
+
+class DiskTree final : public FileTree {
+ public:
+  explicit DiskTree(std::string root);  // UTF-8 path of the folder
+  Kind kind(std::string_view path) const override;
+  std::optional<FileData> read(std::string_view path) const override;
+  std::vector<FolderEntry> list(std::string_view folder) const override;
+
+ private:
+  std::string root_;
+};
+
+// True for a relative path that may be looked up on disk: no empty, "." or ".." part, and no
+// character that a file system could read as a separator, a drive, a stream or a device.
+bool safeRelativePath(std::string_view path);
+
+}  // namespace kfn

@@ -1,0 +1,281 @@
+// The only translation unit that includes Beast: it is slow to compile.
+#include <utility>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <limits>
+#include <atomic>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "constants.h"
+#include "http.h"
+#include "platform/platform.h"
+
+namespace kfn {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::size_t kHeaderLimit = 16 * 1024;
+constexpr std::uint64_t kRequestBodyLimit = 1024 * 1024;
+constexpr auto kIdleTimeout = 60s;
+
+tcp::endpoint loopback(unsigned short port) {
+  return {asio::ip::make_address_v4(std::string(kLoopbackHost)), port};
+}
+
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(tcp::socket socket, const Router& router) : stream_(std::move(socket)), router_(router) {}
+
+  void start() { readRequest(); }
+
+ private:
+  void readRequest() {
+    parser_.emplace();
+    parser_->header_limit(kHeaderLimit);
+    parser_->body_limit(kRequestBodyLimit);
+    stream_.expires_after(kIdleTimeout);
+    http::async_read(stream_, buffer_, *parser_,
+                     beast::bind_front_handler(&Session::onRead, shared_from_this()));
+  }
+
+  void onRead(beast::error_code ec, std::size_t) {
+    if (ec == http::error::end_of_stream || ec == beast::error::timeout ||
+        ec == asio::error::operation_aborted)
+      return close();
+    if (ec) {
+      if (ec.category() != http::make_error_code(http::error::bad_method).category())
+        return close();
+      const int status = ec == http::error::header_limit ? 431
+                         : ec == http::error::body_limit ? 413
+                                                         : 400;
+      Response error;
+      error.status = status;
+      error.set("Content-Type", "text/plain; charset=utf-8");
+      error.set("X-Content-Type-Options", "nosniff");
+      error.setBody(std::to_string(status) + " Bad Request");
+      return send(std::move(error), false, false, 11);
+    }
+    const auto& message = parser_->get();
+    Request request;
+    request.method = std::string(message.method_string());
+    request.target = std::string(message.target());
+    for (const auto& field : message)
+      request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    Response response = router_.handle(request);
+    send(std::move(response), message.keep_alive(), message.method() == http::verb::head,
+         message.version());
+  }
+
+  void send(Response response, bool keepAlive, bool headOnly, unsigned version) {
+    response_.emplace();
+    auto& out = *response_;
+    out.version(version);
+    out.result(static_cast<unsigned>(response.status));
+    for (auto& [name, value] : response.headers) out.set(name, value);
+    out.keep_alive(keepAlive);
+    out.body() = http::span_body<const char>::value_type(
+        response.body.data(), headOnly ? 0 : response.body.size());
+    bodyOwner_ = std::move(response.owner);
+    stream_.expires_after(kIdleTimeout);
+    http::async_write(stream_, out,
+                      beast::bind_front_handler(&Session::onWrite, shared_from_this(), keepAlive));
+  }
+
+  void onWrite(bool keepAlive, beast::error_code ec, std::size_t) {
+    response_.reset();
+    bodyOwner_.reset();
+    if (ec || !keepAlive) return close();
+    readRequest();
+  }
+
+  void close() {
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    stream_.socket().close(ignored);
+  }
+
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  const Router& router_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::optional<http::response<http::span_body<const char>>> response_;
+  std::shared_ptr<const std::string> bodyOwner_;
+};
+
+}  // namespace
+
+struct HttpServer::Impl {
+  explicit Impl(Router r) : router(std::move(r)) {}
+
+  void accept() {
+    acceptor->async_accept(asio::make_strand(*context), [this](beast::error_code ec, tcp::socket socket) {
+      if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
+      if (!ec) std::make_shared<Session>(std::move(socket), router)->start();
+      accept();
+    });
+  }
+
+  Router router;
+  std::unique_ptr<asio::io_context> context = std::make_unique<asio::io_context>();
+  std::optional<tcp::acceptor> acceptor{std::in_place, *context};
+  std::vector<std::thread> threads;
+  std::atomic<bool> accepting{false};
+};
+
+HttpServer::HttpServer(Router router) : impl_(std::make_unique<Impl>(std::move(router))) {}
+
+HttpServer::~HttpServer() { stop(); }
+
+bool HttpServer::listen(unsigned short port) {
+  beast::error_code ec;
+  if (!impl_->acceptor) return false;
+  auto& acceptor = *impl_->acceptor;
+  if (acceptor.is_open()) acceptor.close(ec);
+  const auto endpoint = loopback(port);
+  acceptor.open(endpoint.protocol(), ec);
+  if (ec) return false;
+  platform::prepareListener(static_cast<std::uintptr_t>(acceptor.native_handle()));
+  acceptor.bind(endpoint, ec);
+  if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    acceptor.close(ec);
+    return false;
+  }
+  return true;
+}
+
+unsigned short HttpServer::port() const {
+  beast::error_code ec;
+  if (!impl_->acceptor) return 0;
+  auto endpoint = impl_->acceptor->local_endpoint(ec);
+  return ec ? 0 : endpoint.port();
+}
+
+static unsigned serverThreads() { return std::max(2u, std::thread::hardware_concurrency()); }
+
+void HttpServer::start() {
+  if (!impl_->context || impl_->accepting.exchange(true)) return;
+  impl_->accept();
+  for (unsigned i = 0; i < serverThreads(); ++i)
+    impl_->threads.emplace_back([context = impl_->context.get()] { context->run(); });
+}
+
+void HttpServer::run() {
+  if (!impl_->context || impl_->accepting.exchange(true)) return;
+  impl_->accept();
+  for (unsigned i = 1; i < serverThreads(); ++i)
+    impl_->threads.emplace_back([context = impl_->context.get()] { context->run(); });
+  impl_->context->run();
+}
+
+void HttpServer::stop() {
+  if (!impl_ || !impl_->context) return;
+  impl_->context->stop();
+  for (auto& thread : impl_->threads)
+    if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
+  impl_->threads.clear();
+  impl_->acceptor.reset();
+  // Destroying the context destroys every pending handler and with it each open connection.
+  impl_->context.reset();
+}
+
+// ---- client ----
+
+namespace {
+
+class Getter {
+ public:
+  Getter(asio::io_context& context, std::size_t maxBody) : stream_(context), maxBody_(maxBody) {}
+
+  void start(unsigned short port, std::string_view path, std::chrono::milliseconds deadline) {
+    request_.version(11);
+    request_.method(http::verb::get);
+    request_.target(std::string(path));
+    request_.set(http::field::host, std::string(kLoopbackHost) + ":" + std::to_string(port));
+    request_.set(http::field::connection, "close");
+    // Not boost::none: this Beast compares a length against an empty limit as "too long".
+    parser_.body_limit(std::numeric_limits<std::uint64_t>::max());
+    stream_.expires_after(deadline);  // one deadline for every step below
+    stream_.async_connect(loopback(port), [this](beast::error_code ec) {
+      if (ec) return;
+      http::async_write(stream_, request_, [this](beast::error_code ec, std::size_t) {
+        if (ec) return;
+        http::async_read_header(stream_, buffer_, parser_, [this](beast::error_code ec, std::size_t) {
+          if (ec) return;
+          status_ = static_cast<int>(parser_.get().result_int());
+          readBody();
+        });
+      });
+    });
+  }
+
+  FetchResult result() {
+    beast::error_code ignored;
+    stream_.socket().close(ignored);
+    if (!complete_) return {};
+    return {status_, std::move(body_)};
+  }
+
+ private:
+  void readBody() {
+    if (parser_.is_done() || body_.size() >= maxBody_) {
+      complete_ = true;
+      return;
+    }
+    chunk_.resize(std::min<std::size_t>(64 * 1024, maxBody_ - body_.size()));
+    parser_.get().body().data = chunk_.data();
+    parser_.get().body().size = chunk_.size();
+    http::async_read_some(stream_, buffer_, parser_, [this](beast::error_code ec, std::size_t) {
+      if (ec == http::error::need_buffer) ec = {};
+      if (ec) return;
+      body_.append(chunk_.data(), chunk_.size() - parser_.get().body().size);
+      readBody();
+    });
+  }
+
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  http::request<http::empty_body> request_;
+  http::response_parser<http::buffer_body> parser_;
+  std::vector<char> chunk_;
+  std::string body_;
+  std::size_t maxBody_;
+  int status_ = 0;
+  bool complete_ = false;
+};
+
+}  // namespace
+
+FetchResult httpGet(unsigned short port, std::string_view path, std::chrono::milliseconds deadline,
+                    std::size_t maxBody) {
+  asio::io_context context;
+  Getter getter(context, maxBody);
+  getter.start(port, path, deadline);
+  context.run();
+  return getter.result();
+}
+
+bool ping(unsigned short port) {
+  FetchResult answer = httpGet(port, kPingPath, 800ms, 64);
+  if (answer.status == 0) return false;
+  std::string_view text = answer.body;
+  const char* space = " \t\r\n\v\f";
+  auto first = text.find_first_not_of(space);
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(space) - first + 1);
+  return text.size() >= kPingPrefix.size() && text.substr(0, kPingPrefix.size()) == kPingPrefix;
+}
+
+}  // namespace kfn

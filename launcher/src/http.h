@@ -1,0 +1,46 @@
+// The launcher's HTTP over loopback: a server that answers each connection concurrently through
+// a Router, and a small client for probing a running instance and for the self-test.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "router.h"
+
+namespace kfn {
+
+class HttpServer {
+ public:
+  explicit HttpServer(Router router);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  // Listens on 127.0.0.1:port (0: any free port); false when the port cannot be bound.
+  bool listen(unsigned short port);
+  unsigned short port() const;
+  void run();    // serves on this thread and a few helpers until stop()
+  void start();  // serves on background threads and returns at once
+  void stop();   // closes the listener and every open connection, without waiting for them
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+struct FetchResult {
+  int status = 0;    // 0 when the request failed
+  std::string body;  // at most maxBody bytes of the body
+};
+
+// GET http://127.0.0.1:<port><path> with one deadline covering connect, request and reading.
+FetchResult httpGet(unsigned short port, std::string_view path, std::chrono::milliseconds deadline,
+                    std::size_t maxBody);
+
+// True when a launcher of any version answers the ping on the port within 800 ms.
+bool ping(unsigned short port);
+
+}  // namespace kfn

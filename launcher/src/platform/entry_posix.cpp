@@ -1,0 +1,6 @@
+#include "platform/platform.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return kfn::launcherMain(arguments);
+}

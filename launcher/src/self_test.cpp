@@ -1,0 +1,118 @@
+#include "self_test.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "constants.h"
+#include "file_source.h"
+#include "http.h"
+#include "platform/platform.h"
+
+namespace kfn {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::array<std::string_view, 13> kMustBeEmbedded = {
+    "index.html", "yukle.html",  "sw.js",      "rehberlik-ek.js", "planlar.js",
+    "planlar-ui.js", "paket.js", "ekler.js",   "bep-havuz.js",    "cz-cozumle.js",
+    "gizlilik.html", "manifest.webmanifest", "xlsx.js"};
+
+// Start files of the sibling programs: a build that carries them is the wrong package.
+constexpr std::array<std::string_view, 3> kMustNotBeEmbedded = {
+    "zv/index.html", "nbt/index.html", "Cizelgeci/manifest.json"};
+
+// Generous but finite: a hung server must not hang an installation script.
+constexpr auto kFetchDeadline = 60s;
+
+class Checker {
+ public:
+  bool check(bool passed, std::string_view label) {
+    platform::writeStandardOutput(std::string(passed ? "✓" : "✗") + " " + std::string(label) + "\n");
+    if (!passed) ++failures_;
+    return passed;
+  }
+  int failures() const { return failures_; }
+
+ private:
+  int failures_ = 0;
+};
+
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+int kendiniDene() {
+  Checker checker;
+  const EmbeddedTree& embedded = embeddedWww();
+  for (auto name : kMustBeEmbedded)
+    checker.check(embedded.kind(name) == FileTree::Kind::file, "gömülü " + std::string(name));
+  for (auto path : kMustNotBeEmbedded)
+    checker.check(embedded.kind(path) == FileTree::Kind::missing,
+                  "gömülü değil " + std::string(path));
+
+  HttpServer server(yeniMux());
+  if (!server.listen(0)) {
+    checker.check(false, "dinleme");
+    return 1;
+  }
+  server.start();
+  const unsigned short port = server.port();
+  auto fetch = [port](std::string_view path) { return httpGet(port, path, kFetchDeadline, SIZE_MAX); };
+  const std::string version(kVersion), name(kProgramName);
+
+  auto ping = fetch(kPingPath);
+  checker.check(ping.status == 200 && ping.body == kPingReply, "ping " + ping.body);
+
+  auto page = fetch("/");
+  checker.check(page.status == 200 && contains(page.body, "<title>" + name + "</title>") &&
+                    contains(page.body, "v" + version + "</small>") &&
+                    contains(page.body, "Pergelim"),
+                "/ " + std::to_string(page.status) + " (" + name + " " + version + ")");
+  checker.check(page.status == 200 && !contains(page.body, "v1.12.0</small>") &&
+                    !contains(page.body, "Zilkutusu 1.0"),
+                "başlık ZV/paket değil");
+
+  auto worker = fetch("/sw.js");
+  checker.check(worker.status == 200 && contains(worker.body, "caches.delete"), "sw temizleyici");
+
+  auto start = fetch(kStartPagePath);
+  checker.check(start.status == 200 && contains(start.body, "Pergelim – Yükleniyor") &&
+                    contains(start.body, "index.html") &&
+                    contains(start.body, "<title>" + name + "</title>"),
+                std::string(kStartPagePath) + " " + std::to_string(start.status));
+
+  auto paket = fetch("/paket.js");
+  checker.check(paket.status == 200 && contains(paket.body, "\"ad\": \"" + name + "\"") &&
+                    contains(paket.body, "\"surum\": \"" + version + "\"") &&
+                    contains(paket.body, "\"tur\": \"" + std::string(kEdition) + "\""),
+                "/paket.js " + std::to_string(paket.status));
+
+  checker.check(kuzeyfeniPaketiMi(".").has_value(), "güncelleme denetimi yanlış klasörü reddeder");
+
+  platform::writeStandardOutput("kaynak: " + kaynak(dataDir()).name + "\n");
+  if (checker.failures() == 0) {
+    platform::writeStandardOutput("TAMAM\n");
+    return 0;
+  }
+  platform::writeStandardOutput("HATA: " + std::to_string(checker.failures()) + "\n");
+  return 1;
+}
+
+void yalnizSunucu() {
+  for (unsigned short port : kPorts) {
+    HttpServer server(yeniMux());
+    if (!server.listen(port)) continue;
+    platform::writeStandardOutput("http://" + std::string(kLoopbackHost) + ":" +
+                                  std::to_string(port) + "/\n");
+    server.run();
+    return;
+  }
+}
+
+}  // namespace kfn

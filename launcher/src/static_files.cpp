@@ -1,0 +1,409 @@
+#include "static_files.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace kfn {
+
+using Clock = std::chrono::system_clock;
+
+std::optional<std::string> decodePath(std::string_view raw) {
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  out.reserve(raw.size());
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '%') {
+      out += raw[i];
+      continue;
+    }
+    if (i + 2 >= raw.size()) return std::nullopt;
+    int high = hex(raw[i + 1]), low = hex(raw[i + 2]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return out;
+}
+
+std::string cleanPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = std::min(path.find('/', start), path.size());
+    std::string_view part = path.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string out;
+  for (auto part : parts) {
+    out += '/';
+    out += part;
+  }
+  return out.empty() ? "/" : out;
+}
+
+// ---- dates ----
+
+static constexpr std::array<const char*, 7> kDays = {"Thu", "Fri", "Sat", "Sun",
+                                                     "Mon", "Tue", "Wed"};
+static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Days since 1970-01-01 to and from the civil calendar (proleptic Gregorian).
+static long long daysFromCivil(long long y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+static void civilFromDays(long long z, long long& y, unsigned& m, unsigned& d) {
+  z += 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  y = static_cast<long long>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = doy - (153 * mp + 2) / 5 + 1;
+  m = mp < 10 ? mp + 3 : mp - 9;
+  y += m <= 2;
+}
+
+std::string httpDate(Clock::time_point time) {
+  long long seconds = std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+  long long days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+  long long rest = seconds - days * 86400;
+  long long y;
+  unsigned m, d;
+  civilFromDays(days, y, m, d);
+  char text[40];
+  std::snprintf(text, sizeof text, "%s, %02u %s %04lld %02lld:%02lld:%02lld GMT",
+                kDays[static_cast<std::size_t>(((days % 7) + 7) % 7)], d, kMonths[m - 1], y,
+                rest / 3600, rest / 60 % 60, rest % 60);
+  return text;
+}
+
+std::optional<Clock::time_point> parseHttpDate(std::string_view text) {
+  // IMF-fixdate: "Sun, 06 Nov 1994 08:49:37 GMT"
+  if (text.size() != 29 || text.substr(3, 2) != ", " || text.substr(25) != " GMT") return {};
+  auto number = [&](std::size_t at, std::size_t len, int& out) {
+    auto [end, ec] = std::from_chars(text.data() + at, text.data() + at + len, out);
+    return ec == std::errc() && end == text.data() + at + len;
+  };
+  int day, year, hour, minute, second;
+  if (!number(5, 2, day) || !number(12, 4, year) || !number(17, 2, hour) ||
+      !number(20, 2, minute) || !number(23, 2, second))
+    return {};
+  auto month = std::find(kMonths.begin(), kMonths.end(), text.substr(8, 3));
+  if (month == kMonths.end() || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+    return {};
+  long long days = daysFromCivil(year, static_cast<unsigned>(month - kMonths.begin() + 1),
+                                 static_cast<unsigned>(day));
+  return Clock::time_point(std::chrono::seconds(days * 86400 + hour * 3600 + minute * 60 + second));
+}
+
+// ---- content types ----
+
+static std::string lowerExtension(std::string_view name) {
+  auto slash = name.rfind('/');
+  if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  auto dot = name.rfind('.');
+  if (dot == std::string_view::npos) return {};
+  std::string ext(name.substr(dot));
+  for (auto& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return ext;
+}
+
+static std::string sniff(std::string_view content) {
+  std::string_view head = content.substr(0, 512);
+  auto startsWith = [&](std::string_view sig) { return head.substr(0, sig.size()) == sig; };
+  if (startsWith("%PDF-")) return "application/pdf";
+  if (startsWith("\x89PNG\r\n\x1a\n")) return "image/png";
+  if (startsWith("GIF87a") || startsWith("GIF89a")) return "image/gif";
+  if (startsWith("\xff\xd8\xff")) return "image/jpeg";
+  if (startsWith("\x1f\x8b\x08")) return "application/gzip";
+  if (startsWith(std::string_view("PK\x03\x04", 4))) return "application/zip";
+  if (startsWith(std::string_view("\0asm", 4))) return "application/wasm";
+  std::string_view trimmed = head.substr(std::min(head.find_first_not_of(" \t\r\n\f"), head.size()));
+  std::string lower(trimmed.substr(0, 14));
+  for (auto& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  for (std::string_view tag : {"<!doctype html", "<html", "<head", "<body", "<script", "<!--"})
+    if (std::string_view(lower).substr(0, tag.size()) == tag) return "text/html; charset=utf-8";
+  for (unsigned char c : head)
+    if (c <= 0x08 || c == 0x0b || (c >= 0x0e && c <= 0x1a) || (c >= 0x1c && c <= 0x1f))
+      return "application/octet-stream";
+  return "text/plain; charset=utf-8";
+}
+
+std::string contentTypeFor(std::string_view name, std::string_view content) {
+  static const std::array<std::pair<std::string_view, std::string_view>, 24> kTypes = {{
+      {".html", "text/html; charset=utf-8"},
+      {".htm", "text/html; charset=utf-8"},
+      {".js", "text/javascript; charset=utf-8"},
+      {".mjs", "text/javascript; charset=utf-8"},
+      {".json", "application/json"},
+      {".map", "application/json"},
+      {".png", "image/png"},
+      {".css", "text/css; charset=utf-8"},
+      {".webmanifest", "application/manifest+json"},
+      {".txt", "text/plain; charset=utf-8"},
+      {".md", "text/markdown; charset=utf-8"},
+      {".gz", "application/gzip"},
+      {".svg", "image/svg+xml"},
+      {".ico", "image/x-icon"},
+      {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},
+      {".gif", "image/gif"},
+      {".webp", "image/webp"},
+      {".wasm", "application/wasm"},
+      {".pdf", "application/pdf"},
+      {".xml", "text/xml; charset=utf-8"},
+      {".woff2", "font/woff2"},
+      {".woff", "font/woff"},
+      {".traineddata", "application/octet-stream"},
+  }};
+  std::string ext = lowerExtension(name);
+  for (const auto& [key, type] : kTypes)
+    if (key == ext) return std::string(type);
+  return sniff(content);
+}
+
+// ---- responses ----
+
+Response textResponse(int status, std::string text) {
+  Response response;
+  response.status = status;
+  response.set("Content-Type", "text/plain; charset=utf-8");
+  response.setBody(std::move(text));
+  return response;
+}
+
+static Response redirect(std::string location, std::string_view query) {
+  if (!query.empty()) location += "?" + std::string(query);
+  Response response;
+  response.status = 301;
+  response.set("Location", std::move(location));
+  response.set("Content-Length", "0");
+  return response;
+}
+
+static std::string_view baseName(std::string_view path) {
+  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  auto slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+static std::string htmlEscape(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&#34;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+static std::string urlEscape(std::string_view text) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += digits[c >> 4];
+      out += digits[c & 15];
+    }
+  }
+  return out;
+}
+
+static Response folderListing(const FileTree& tree, std::string_view folder) {
+  std::string html = "<!doctype html>\n<meta charset=\"utf-8\">\n<meta name=\"viewport\" "
+                     "content=\"width=device-width\">\n<pre>\n";
+  for (const auto& entry : tree.list(folder)) {
+    std::string name = entry.name + (entry.folder ? "/" : "");
+    // "./" keeps a name with a colon from being read as a URL scheme.
+    html += "<a href=\"./" + htmlEscape(urlEscape(name)) + "\">" + htmlEscape(name) + "</a>\n";
+  }
+  html += "</pre>\n";
+  Response response;
+  response.set("Content-Type", "text/html; charset=utf-8");
+  response.setBody(std::move(html));
+  return response;
+}
+
+static bool etagMatches(std::string_view list, std::string_view etag, bool weak) {
+  auto opaque = [](std::string_view tag) {
+    return tag.substr(0, 2) == "W/" ? tag.substr(2) : tag;
+  };
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = std::min(list.find(',', start), list.size());
+    std::string_view tag = list.substr(start, end - start);
+    tag.remove_prefix(std::min(tag.find_first_not_of(' '), tag.size()));
+    tag = tag.substr(0, tag.find_last_not_of(' ') + 1);
+    if (tag == "*") return true;
+    if (weak ? opaque(tag) == opaque(etag) : (tag.substr(0, 2) != "W/" && tag == etag))
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+static std::chrono::seconds wholeSeconds(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch());
+}
+
+struct ByteRange {
+  std::size_t first, last;
+};
+enum class RangeResult { none, one, unsatisfiable };
+
+// One range of a "bytes=" header; several ranges or a malformed header are served whole.
+static RangeResult parseRange(std::string_view header, std::size_t size, ByteRange& range) {
+  if (header.substr(0, 6) != "bytes=") return RangeResult::none;
+  std::string_view spec = header.substr(6);
+  while (!spec.empty() && spec.front() == ' ') spec.remove_prefix(1);
+  while (!spec.empty() && spec.back() == ' ') spec.remove_suffix(1);
+  if (spec.find(',') != std::string_view::npos) return RangeResult::none;
+  auto dash = spec.find('-');
+  if (dash == std::string_view::npos) return RangeResult::none;
+  auto number = [](std::string_view text, unsigned long long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+  };
+  std::string_view from = spec.substr(0, dash), to = spec.substr(dash + 1);
+  unsigned long long a = 0, b = 0;
+  if (from.empty()) {  // the last b bytes
+    if (!number(to, b)) return RangeResult::none;
+    if (b == 0 || size == 0) return RangeResult::unsatisfiable;
+    range = {size - static_cast<std::size_t>(std::min<unsigned long long>(b, size)), size - 1};
+    return RangeResult::one;
+  }
+  if (!number(from, a)) return RangeResult::none;
+  if (to.empty()) {
+    b = size == 0 ? 0 : size - 1;
+  } else if (!number(to, b) || b < a) {
+    return RangeResult::none;
+  }
+  if (a >= size) return RangeResult::unsatisfiable;
+  range = {static_cast<std::size_t>(a), static_cast<std::size_t>(std::min<unsigned long long>(b, size - 1))};
+  return RangeResult::one;
+}
+
+static Response serveFile(const Request& request, std::string_view name, const FileData& file) {
+  Response response;
+  const bool readOnly = request.method == "GET" || request.method == "HEAD";
+  const auto modified = file.modified;
+  auto notModified = [&] {
+    Response r;
+    r.status = 304;
+    r.set("ETag", file.etag);
+    if (modified) r.set("Last-Modified", httpDate(*modified));
+    return r;
+  };
+  auto failed = [] {
+    Response r;
+    r.status = 412;
+    r.set("Content-Length", "0");
+    return r;
+  };
+
+  if (auto ifMatch = request.header("If-Match"); !ifMatch.empty()) {
+    if (!etagMatches(ifMatch, file.etag, false)) return failed();
+  } else if (auto since = parseHttpDate(request.header("If-Unmodified-Since")); since && modified) {
+    if (wholeSeconds(*modified) > wholeSeconds(*since)) return failed();
+  }
+  if (auto noneMatch = request.header("If-None-Match"); !noneMatch.empty()) {
+    if (etagMatches(noneMatch, file.etag, true)) return readOnly ? notModified() : failed();
+  } else if (auto since = parseHttpDate(request.header("If-Modified-Since"));
+             since && modified && readOnly) {
+    if (wholeSeconds(*modified) <= wholeSeconds(*since)) return notModified();
+  }
+
+  response.set("Content-Type", contentTypeFor(name, file.bytes));
+  response.set("Accept-Ranges", "bytes");
+  response.set("ETag", file.etag);
+  if (modified) response.set("Last-Modified", httpDate(*modified));
+  response.owner = file.owner;
+  response.body = file.bytes;
+
+  bool rangeAllowed = readOnly;
+  if (auto ifRange = request.header("If-Range"); !ifRange.empty() && rangeAllowed) {
+    if (ifRange.front() == '"' || ifRange.substr(0, 2) == "W/") {
+      rangeAllowed = ifRange == file.etag;
+    } else {
+      auto date = parseHttpDate(ifRange);
+      rangeAllowed = date && modified && wholeSeconds(*date) == wholeSeconds(*modified);
+    }
+  }
+  ByteRange range{};
+  auto result = rangeAllowed ? parseRange(request.header("Range"), file.bytes.size(), range)
+                             : RangeResult::none;
+  if (result == RangeResult::unsatisfiable) {
+    Response r = textResponse(416, "416 requested range not satisfiable");
+    r.set("Content-Range", "bytes */" + std::to_string(file.bytes.size()));
+    return r;
+  }
+  if (result == RangeResult::one) {
+    response.status = 206;
+    response.body = file.bytes.substr(range.first, range.last - range.first + 1);
+    response.set("Content-Range", "bytes " + std::to_string(range.first) + "-" +
+                                      std::to_string(range.last) + "/" +
+                                      std::to_string(file.bytes.size()));
+  }
+  response.set("Content-Length", std::to_string(response.body.size()));
+  return response;
+}
+
+Response serveStatic(const FileTree& tree, const Request& request, std::string_view path,
+                     std::string_view query) {
+  constexpr std::string_view kIndex = "/index.html";
+  if (path.size() >= kIndex.size() && path.substr(path.size() - kIndex.size()) == kIndex)
+    return redirect("./", query);
+
+  const std::string clean = cleanPath(path);
+  const std::string relative = clean.substr(1);
+  const auto kind = tree.kind(relative);
+  if (kind == FileTree::Kind::missing) return textResponse(404, "404 page not found");
+
+  const bool slashed = !path.empty() && path.back() == '/';
+  if (kind == FileTree::Kind::folder) {
+    if (!slashed) return redirect(std::string(baseName(clean)) + "/", query);
+    std::string index = relative.empty() ? "index.html" : relative + "/index.html";
+    if (tree.kind(index) == FileTree::Kind::file) {
+      if (auto file = tree.read(index)) return serveFile(request, index, *file);
+      return textResponse(404, "404 page not found");
+    }
+    return folderListing(tree, relative);
+  }
+  if (slashed) return redirect("../" + std::string(baseName(clean)), query);
+  auto file = tree.read(relative);  // the file may have gone since kind() looked
+  if (!file) return textResponse(404, "404 page not found");
+  return serveFile(request, relative, *file);
+}
+
+}  // namespace kfn
