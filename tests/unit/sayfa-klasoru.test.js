@@ -1,0 +1,50 @@
+// The page folder as the launcher embeds it, and the application page's fixed frame.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const { JSDOM } = require('jsdom');
+
+const WWW = path.join(__dirname, '..', '..', 'www');
+const read = name => fs.readFileSync(path.join(WWW, name), 'utf8');
+const INDEX = read('index.html');
+const doc = new JSDOM(INDEX).window.document;
+
+test('the folder holds every file the launcher checks for, and no sibling program', () => {
+  const required = ['index.html', 'yukle.html', 'sw.js', 'rehberlik-ek.js', 'planlar.js', 'planlar-ui.js',
+    'paket.js', 'ekler.js', 'bep-havuz.js', 'cz-cozumle.js', 'gizlilik.html', 'manifest.webmanifest', 'xlsx.js',
+    'qr.js', 'jsqr.js', 'lib/yerel.json', 'lib/pdfjs/pdf.min.mjs', 'lib/pdfjs/pdf.worker.min.mjs'];
+  const missing = required.filter(f => !fs.existsSync(path.join(WWW, f)));
+  assert.deepEqual(missing, [], 'missing files (library copies come from "node tools/copy-libs.js")');
+  const foreign = ['zv/index.html', 'nbt/index.html', 'Cizelgeci/manifest.json'].filter(f => fs.existsSync(path.join(WWW, f)));
+  assert.deepEqual(foreign, []);
+  assert.deepEqual(JSON.parse(read('lib/yerel.json')), { pdfjs: true, tess: false, pdfjs_surum: '4.10.38' });
+});
+
+test('the application page carries the marks the launcher checks and none of a sibling', () => {
+  for (const mark of ['<title>Kuzeyfeni</title>', 'v1.1.7</small>', 'Pergelim']) assert.ok(INDEX.includes(mark), mark);
+  for (const mark of ['v1.12.0</small>', 'Zilkutusu 1.0']) assert.ok(!INDEX.includes(mark), mark);
+  const h1 = doc.querySelector('header h1');
+  assert.equal(h1.firstChild.nodeType, 3, 'the product name is the first text of the heading');
+  assert.equal(h1.firstChild.data, 'Kuzeyfeni ');
+  assert.equal(h1.querySelector('small').textContent, 'v1.1.7');
+});
+
+test('the module scripts load in their fixed order and all exist', () => {
+  const scripts = [...doc.querySelectorAll('script[src]')].map(s => s.getAttribute('src'));
+  assert.deepEqual(scripts, ['planlar.js', 'paket.js', 'bep-havuz.js', 'planlar-ui.js', 'cz-cozumle.js',
+    'ekler.js', 'rehberlik-ek.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js']);
+  const links = [...doc.querySelectorAll('link[href]')].map(l => l.getAttribute('href'));
+  for (const file of [...scripts, ...links]) assert.ok(fs.existsSync(path.join(WWW, file)), file);
+});
+
+test('the privacy template and the stand-alone privacy page carry the same policy', () => {
+  const policyText = root => root.textContent.replace(/\s+/g, ' ').trim();
+  const fromTemplate = policyText(doc.getElementById('privacy').content);
+  const page = new JSDOM(read('gizlilik.html')).window.document;
+  assert.equal(page.title, 'Gizlilik – Tebeşirim');
+  assert.equal(policyText(page.body), fromTemplate);
+  assert.match(fromTemplate, /Pergelim/);
+  assert.match(fromTemplate, /@/, 'a contact address');
+});
