@@ -48,10 +48,15 @@ std::vector<FolderEntry> EmbeddedTree::list(std::string_view folder) const {
     if (f.name.substr(0, prefix.size()) != prefix) continue;
     std::string_view rest = f.name.substr(prefix.size());
     auto slash = rest.find('/');
-    FolderEntry entry{std::string(rest.substr(0, slash)), slash != std::string_view::npos};
-    if (!entries.empty() && entries.back().name == entry.name) continue;
-    entries.push_back(std::move(entry));
+    entries.push_back({std::string(rest.substr(0, slash)), slash != std::string_view::npos});
   }
+  // "lib-x.js" sorts between "lib" and "lib/…" by full name, so a folder's files need not be
+  // neighbours: sort by entry name, then drop the repeats.
+  auto byName = [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; };
+  std::stable_sort(entries.begin(), entries.end(), byName);
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const FolderEntry& a, const FolderEntry& b) { return a.name == b.name; }),
+                entries.end());
   return entries;
 }
 

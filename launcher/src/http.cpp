@@ -6,6 +6,8 @@
 #include <boost/beast/http.hpp>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
 #include <atomic>
 #include <optional>
@@ -29,6 +31,7 @@ namespace {
 constexpr std::size_t kHeaderLimit = 16 * 1024;
 constexpr std::uint64_t kRequestBodyLimit = 1024 * 1024;
 constexpr auto kIdleTimeout = 60s;
+constexpr auto kDrainTimeout = 2s;
 
 tcp::endpoint loopback(unsigned short port) {
   return {asio::ip::make_address_v4(std::string(kLoopbackHost)), port};
@@ -96,8 +99,27 @@ class Session : public std::enable_shared_from_this<Session> {
   void onWrite(bool keepAlive, beast::error_code ec, std::size_t) {
     response_.reset();
     bodyOwner_.reset();
-    if (ec || !keepAlive) return close();
+    if (ec) return close();
+    if (!keepAlive) return closeGracefully();
     readRequest();
+  }
+
+  // Ends our side, then reads what the client still sends until it closes too: closing with
+  // unread data would reset the connection and could destroy the answer before it is read
+  // (an error answer to an oversized request, say).
+  void closeGracefully() {
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    stream_.expires_after(kDrainTimeout);
+    drain();
+  }
+
+  void drain() {
+    stream_.async_read_some(asio::buffer(drainBuffer_),
+                            [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                              if (ec) return self->close();
+                              self->drain();
+                            });
   }
 
   void close() {
@@ -112,6 +134,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<http::response<http::span_body<const char>>> response_;
   std::shared_ptr<const std::string> bodyOwner_;
+  std::array<char, 4096> drainBuffer_{};
 };
 
 }  // namespace
@@ -265,6 +288,30 @@ FetchResult httpGet(unsigned short port, std::string_view path, std::chrono::mil
   getter.start(port, path, deadline);
   context.run();
   return getter.result();
+}
+
+std::string rawExchange(unsigned short port, std::string_view bytes,
+                        std::chrono::milliseconds deadline) {
+  asio::io_context context;
+  beast::tcp_stream stream(context);
+  std::string received;
+  std::array<char, 16 * 1024> chunk{};
+  std::function<void()> readMore = [&] {
+    stream.async_read_some(asio::buffer(chunk), [&](beast::error_code ec, std::size_t n) {
+      received.append(chunk.data(), n);
+      if (!ec) readMore();
+    });
+  };
+  stream.expires_after(deadline);
+  stream.async_connect(loopback(port), [&](beast::error_code ec) {
+    if (ec) return;
+    asio::async_write(stream, asio::buffer(bytes.data(), bytes.size()),
+                      [&](beast::error_code ec, std::size_t) {
+                        if (!ec) readMore();
+                      });
+  });
+  context.run();
+  return received;
 }
 
 bool ping(unsigned short port) {

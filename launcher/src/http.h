@@ -40,6 +40,11 @@ struct FetchResult {
 FetchResult httpGet(unsigned short port, std::string_view path, std::chrono::milliseconds deadline,
                     std::size_t maxBody);
 
+// Sends the bytes as they are and returns everything that comes back until the peer closes the
+// connection or the deadline passes: for probing the server with requests no client would make.
+std::string rawExchange(unsigned short port, std::string_view bytes,
+                        std::chrono::milliseconds deadline);
+
 // True when a launcher of any version answers the ping on the port within 800 ms.
 bool ping(unsigned short port);
 

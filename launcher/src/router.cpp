@@ -20,23 +20,23 @@ static bool endsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+static bool hasControlCharacter(std::string_view text) {
+  for (unsigned char c : text)
+    if (c < 0x20 || c == 0x7f) return true;
+  return false;
+}
+
 Response Router::handle(const Request& request) const {
   std::string_view target = request.target;
   if (auto scheme = target.find("://"); scheme != std::string_view::npos && target.front() != '/') {
     auto pathStart = target.find('/', scheme + 3);  // absolute form: http://host/path
     target = pathStart == std::string_view::npos ? std::string_view("/") : target.substr(pathStart);
   }
-  if (target.empty() || target.front() != '/') return textResponse(400, "400 Bad Request");
   auto question = target.find('?');
-  std::string_view rawPath = target.substr(0, question);
   std::string_view query =
       question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
-  auto path = decodePath(rawPath);
-  if (!path) return textResponse(400, "400 Bad Request");
-  for (unsigned char c : *path)
-    if (c < 0x20 || c == 0x7f) return textResponse(400, "400 Bad Request");
-
-  if (*path == kPingPath) {
+  auto path = decodePath(target.substr(0, question));
+  if (path && *path == kPingPath) {
     Response ping;
     ping.set("Content-Type", "text/plain; charset=utf-8");
     ping.body = kPingReply;
@@ -45,7 +45,9 @@ Response Router::handle(const Request& request) const {
   }
 
   Response response;
-  if (endsWith(*path, "/sw.js")) {
+  if (!path || path->empty() || path->front() != '/' || hasControlCharacter(*path)) {
+    response = textResponse(400, "400 Bad Request");
+  } else if (endsWith(*path, "/sw.js")) {
     response.set("Content-Type", "text/javascript; charset=utf-8");
     response.body = kCacheCleanerWorker;
     response.set("Content-Length", std::to_string(response.body.size()));

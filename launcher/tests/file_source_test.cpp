@@ -1,1 +1,109 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "file_source.h"
+#include "platform/platform.h"
+#include "test_folder.h"
+
+namespace kfn {
+
+using testing::ScopedEnvironment;
+using testing::TestFolder;
+
+TEST(Versions, NewerComparesDottedPartsAsIntegers) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool newer;
+  };
+  const Case cases[] = {
+      {"1.1.10", "1.1.9", true}, {"1.1.9", "1.1.10", false}, {"1.2", "1.1.7", true},
+      {"1.1.7.0", "1.1.7", false}, {"1.1.7", "1.1.7.0", false}, {"1.1.x", "1.1.0", false},
+      {"1.1.x", "1.0.9", true},  {"2", "1.9.9", true},         {"1.1.7", "1.1.7", false},
+      {"", "1.1.7", false},      {"1.1.7.1", "1.1.7", true},   {"01.1.8", "1.1.7", true},
+      {"1..8", "1.0.7", true},   {"abc", "0", false},          {"99999999999999999999", "1", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(yeniMi(c.a, c.b), c.newer) << c.a << " vs " << c.b;
+}
+
+TEST(InstalledVersion, TrimmedFileOrBuiltInVersion) {
+  TestFolder data;
+  EXPECT_EQ(kuruluSurum(data.utf8()), "1.1.7");
+  data.write("surum.txt", " \t1.1.8\r\n");
+  EXPECT_EQ(kuruluSurum(data.utf8()), "1.1.8");
+}
+
+class UpdateFolder : public ::testing::Test {
+ protected:
+  void complete(const char* version) {
+    data.write("surum.txt", version);
+    data.write("www/index.html", "<title>güncel</title>");
+    data.write("www/paket.js", "\"tur\": \"tam\"");
+  }
+  TestFolder data;
+};
+
+TEST_F(UpdateFolder, UsedOnlyWhenNewerAndComplete) {
+  EXPECT_EQ(kaynak(data.utf8()).name, "gömülü");
+  complete("1.1.8");
+  const std::string expected = platform::toUtf8(data.path() / "www");
+  EXPECT_EQ(diskWWW(data.utf8()), expected);
+  Source source = kaynak(data.utf8());
+  EXPECT_EQ(source.name, expected);
+  auto file = source.tree->read("index.html");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->bytes, "<title>güncel</title>");
+
+  data.remove("www/paket.js");  // takes effect with the very next choice
+  EXPECT_EQ(kaynak(data.utf8()).name, "gömülü");
+  EXPECT_EQ(kaynak(data.utf8()).tree->kind("index.html"), FileTree::Kind::file);
+}
+
+TEST_F(UpdateFolder, IgnoredWhenNotNewerOrIncomplete) {
+  for (const char* version : {"1.1.7", "1.1.6", "bozuk", ""}) {
+    complete(version);
+    EXPECT_EQ(diskWWW(data.utf8()), "") << version;
+  }
+  complete("1.2.0");
+  data.remove("www/index.html");
+  EXPECT_EQ(diskWWW(data.utf8()), "");
+}
+
+TEST(PackageCheck, ReportsTheFirstMissingPiece) {
+  struct Case {
+    bool index;
+    const char* paket;  // nullptr: no paket.js
+    const char* error;  // nullptr: no error
+  };
+  const Case cases[] = {
+      {false, "\"tur\": \"tam\"", "Pakette www/index.html yok"},
+      {false, nullptr, "Pakette www/index.html yok"},
+      {true, nullptr, "Pakette www/paket.js yok"},
+      {true, "\"tur\":\"tam\"", "Paket Kuzeyfeni için değil (paket.js tur ≠ tam)"},
+      {true, "\"tur\": \"sinif\"", "Paket Kuzeyfeni için değil (paket.js tur ≠ tam)"},
+      {true, "var ZV_PAKET = {\"ad\": \"Kuzeyfeni\", \"tur\": \"tam\"};", nullptr},
+  };
+  for (const auto& c : cases) {
+    TestFolder folder;
+    if (c.index) folder.write("index.html", "<html></html>");
+    if (c.paket) folder.write("paket.js", c.paket);
+    auto error = kuzeyfeniPaketiMi(folder.utf8());
+    if (c.error) {
+      ASSERT_TRUE(error.has_value()) << c.error;
+      EXPECT_EQ(*error, c.error);
+    } else {
+      EXPECT_FALSE(error.has_value()) << *error;
+    }
+  }
+}
+
+TEST(DataFolder, CreatedBelowLocalAppData) {
+  TestFolder root;
+  ScopedEnvironment local("LOCALAPPDATA", root.utf8());
+  const std::string folder = dataDir();
+  EXPECT_EQ(platform::fromUtf8(folder), root.path() / "Pergelim" / "Kuzeyfeni");
+  EXPECT_TRUE(std::filesystem::is_directory(platform::fromUtf8(folder)));
+}
+
+}  // namespace kfn

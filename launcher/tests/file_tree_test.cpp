@@ -1,1 +1,112 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "file_tree.h"
+#include "platform/platform.h"
+#include "test_folder.h"
+
+namespace kfn {
+
+using testing::TestFolder;
+
+static const unsigned char kA[] = "a", kB[] = "bb", kC[] = "ccc";
+
+static EmbeddedTree smallTree() {
+  // Given out of order on purpose: the tree sorts its index.
+  return EmbeddedTree({{"lib/pdfjs/pdf.min.mjs", kC, 3, "\"c\""},
+                       {"index.html", kA, 1, "\"a\""},
+                       {"lib/yerel.json", kB, 2, "\"b\""},
+                       {"lib-x.js", kA, 1, "\"d\""}});
+}
+
+TEST(EmbeddedTree, KnowsFilesAndFolders) {
+  EmbeddedTree tree = smallTree();
+  struct Case {
+    const char* path;
+    FileTree::Kind kind;
+  };
+  const Case cases[] = {
+      {"", FileTree::Kind::folder},          {"index.html", FileTree::Kind::file},
+      {"lib", FileTree::Kind::folder},       {"lib/pdfjs", FileTree::Kind::folder},
+      {"li", FileTree::Kind::missing},       {"lib/pdf", FileTree::Kind::missing},
+      {"lib/yerel.json", FileTree::Kind::file}, {"index.html/x", FileTree::Kind::missing},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tree.kind(c.path), c.kind) << c.path;
+  auto file = tree.read("lib/pdfjs/pdf.min.mjs");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->bytes, "ccc");
+  EXPECT_FALSE(file->modified.has_value());
+  EXPECT_FALSE(tree.read("lib").has_value());
+}
+
+TEST(EmbeddedTree, ListsOneLevelWithFoldersMarked) {
+  EmbeddedTree tree = smallTree();
+  auto root = tree.list("");
+  ASSERT_EQ(root.size(), 3u);
+  EXPECT_EQ(root[0].name, "index.html");
+  EXPECT_EQ(root[1].name, "lib");
+  EXPECT_TRUE(root[1].folder);
+  EXPECT_EQ(root[2].name, "lib-x.js");
+  auto lib = tree.list("lib");
+  ASSERT_EQ(lib.size(), 2u);
+  EXPECT_EQ(lib[0].name, "pdfjs");
+  EXPECT_TRUE(lib[0].folder);
+  EXPECT_EQ(lib[1].name, "yerel.json");
+}
+
+TEST(EmbeddedTree, CarriesThePageFolderByteForByte) {
+  const auto& tree = embeddedWww();
+  for (const char* name : {"index.html", "paket.js", "icon-192.png"}) {
+    std::ifstream in(std::filesystem::path(KFN_WWW_DIR) / name, std::ios::binary);
+    std::string disk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto file = tree.read(name);
+    ASSERT_TRUE(file) << name;
+    EXPECT_EQ(file->bytes, disk) << name;
+    EXPECT_EQ(file->etag.front(), '"');
+  }
+}
+
+TEST(DiskPaths, OnlyPlainRelativePartsAreLookedUp) {
+  struct Case {
+    const char* path;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"index.html", true},   {"lib/pdfjs/pdf.min.mjs", true}, {"", true},
+      {"..", false},          {"lib/../x", false},             {"./x", false},
+      {"a//b", false},        {"/etc/passwd", false},          {"..\\x", false},
+      {"C:/x", false},        {"c:", false},                   {"a:stream", false},
+      {"nul", false},         {"CON.txt", false},              {"lib/com1.js", false},
+      {"lpt9", false},        {"console.js", true},            {"x.", false},
+      {"x ", false},          {"tab\there", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(safeRelativePath(c.path), c.safe) << c.path;
+  EXPECT_FALSE(safeRelativePath(std::string_view("a\0b", 3)));
+}
+
+TEST(DiskTree, ReadsFilesWithTimeAndTag) {
+  TestFolder folder;
+  folder.write("www/lib/yerel.json", "{}");
+  folder.write("secret.txt", "gizli");
+  DiskTree tree(folder.utf8() + "/www");
+  EXPECT_EQ(tree.kind("lib"), FileTree::Kind::folder);
+  EXPECT_EQ(tree.kind("../secret.txt"), FileTree::Kind::missing);
+  EXPECT_FALSE(tree.read("../secret.txt").has_value());
+  auto file = tree.read("lib/yerel.json");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->bytes, "{}");
+  ASSERT_TRUE(file->modified.has_value());
+  auto age = std::chrono::system_clock::now() - *file->modified;
+  EXPECT_LT(std::chrono::abs(age), std::chrono::minutes(5));
+  folder.write("www/lib/yerel.json", "{\"pdfjs\": true}");
+  EXPECT_NE(tree.read("lib/yerel.json")->etag, file->etag);
+  auto entries = tree.list("");
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "lib");
+  EXPECT_TRUE(entries[0].folder);
+}
+
+}  // namespace kfn
