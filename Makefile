@@ -62,8 +62,11 @@ serve: native
 test-launcher: native
 	cd $(NATIVE) && ctest --output-on-failure -j2
 
+# The wine server and its helper processes are started first, with their output elsewhere: a
+# helper that inherits ctest's pipe keeps ctest waiting after the last test has ended.
 test-windows: windows
-	wineserver -p; cd $(WINDOWS) && ctest --output-on-failure; rc=$$?; wineserver -k; exit $$rc
+	wineserver -p >/dev/null 2>&1 </dev/null; wine wineboot >/dev/null 2>&1 </dev/null; \
+	cd $(WINDOWS) && ctest --output-on-failure; rc=$$?; wineserver -k; exit $$rc
 
 test-page: native
 	node --test tests/unit/
