@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# The launcher's server against nginx on loopback, measured with wrk, side by side in one run:
+#   - the application page (/) from the files built into the launcher,
+#   - the application page from an update folder (the launcher then reads surum.txt and checks
+#     index.html and paket.js on every request, which is part of what is measured),
+#   - a 1 MB file of random bytes from that update folder.
+# nginx serves a copy of the same folder with the same 1 MB file.
+#
+# Settings from the environment: KUZEYFENI_BIN (default build/native/kuzeyfeni),
+# WRK_THREADS (2), WRK_CONNECTIONS (16), WRK_DURATION (10s), WRK_WARMUP (3s).
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+bin=${KUZEYFENI_BIN:-$repo/build/native/kuzeyfeni}
+threads=${WRK_THREADS:-2}
+connections=${WRK_CONNECTIONS:-16}
+duration=${WRK_DURATION:-10s}
+warmup=${WRK_WARMUP:-3s}
+cores=$(nproc)
+big_file=bir-mb.bin
+
+for tool in wrk nginx curl node; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (make bench installs it)" >&2; exit 1; }
+done
+[ -x "$bin" ] || { echo "no launcher at $bin (make bench builds it)" >&2; exit 1; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kuzeyfeni-bench-XXXXXX")
+pids=()
+
+stop_all() {
+  local pid
+  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap stop_all EXIT
+trap 'exit 130' INT TERM
+
+# ---- folders ----
+
+# nginx's workers run as an unprivileged user when we are root: everything they serve must be
+# readable by anyone.
+chmod 755 "$work"
+head -c $((1024 * 1024)) /dev/urandom >"$work/$big_file"
+
+update_data="$work/update/Pergelim/Kuzeyfeni"
+mkdir -p "$update_data" "$work/embedded" "$work/nginx"
+cp -R "$repo/www" "$update_data/www"
+cp "$work/$big_file" "$update_data/www/"
+printf '9.9\n' >"$update_data/surum.txt"
+cp -R "$repo/www" "$work/nginx/www"
+cp "$work/$big_file" "$work/nginx/www/"
+chmod -R a+rX "$work/nginx"
+
+# ---- servers ----
+
+# The starters set $address and are called without $( ): a subshell would lose the process ids.
+start_launcher() {  # LOCALAPPDATA, log file
+  local data=$1 log=$2
+  address=
+  LOCALAPPDATA=$data "$bin" sunucu >"$log" 2>&1 </dev/null &
+  pids+=($!)
+  for _ in $(seq 100); do
+    address=$(head -n 1 "$log" | grep -Eo '^http://127\.0\.0\.1:[0-9]+/$' || true)
+    [ -n "$address" ] && return
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "the launcher printed no address (are ports 47431-47435 all taken?): $(cat "$log")" >&2
+  return 1
+}
+
+free_port() {
+  node -e 'const s = require("net").createServer().listen(0, "127.0.0.1", () => {
+    console.log(s.address().port); s.close(); });'
+}
+
+start_nginx() {
+  local port prefix=$work/nginx
+  port=$(free_port)
+  mkdir -p "$prefix/temp"
+  cat >"$prefix/nginx.conf" <<EOF
+worker_processes $cores;
+daemon off;
+pid $prefix/nginx.pid;
+error_log $prefix/error.log warn;
+events { worker_connections 1024; }
+http {
+  include /etc/nginx/mime.types;
+  default_type application/octet-stream;
+  access_log off;
+  sendfile on;
+  client_body_temp_path $prefix/temp/body;
+  proxy_temp_path $prefix/temp/proxy;
+  fastcgi_temp_path $prefix/temp/fastcgi;
+  uwsgi_temp_path $prefix/temp/uwsgi;
+  scgi_temp_path $prefix/temp/scgi;
+  server {
+    listen 127.0.0.1:$port;
+    root $prefix/www;
+    index index.html;
+  }
+}
+EOF
+  nginx -p "$prefix" -e "$prefix/error.log" -c "$prefix/nginx.conf" </dev/null >"$prefix/out.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    address=http://127.0.0.1:$port/
+    curl -s -o /dev/null "$address" && return
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "nginx did not start: $(cat "$prefix/out.log" "$prefix/error.log" 2>/dev/null)" >&2
+  return 1
+}
+
+start_launcher "$work/embedded" "$work/embedded.log"
+embedded_url=$address
+start_launcher "$work/update" "$work/update.log"
+update_url=$address
+start_nginx
+nginx_url=$address
+
+# ---- the bytes each server sends must be the files themselves ----
+
+check_file() {  # url, the file its answer must equal
+  local got size
+  size=$(stat -c %s "$2")
+  got=$(curl -s -o "$work/answer" -w '%{http_code} %{size_download}' "$1")
+  if [ "$got" != "200 $size" ] || ! cmp -s "$work/answer" "$2"; then
+    echo "$1 answered '$got' (status, bytes), not the $size bytes of $2" >&2
+    return 1
+  fi
+  echo "  $1 -> 200, $size bytes, same as $(basename "$2")"
+}
+
+echo "Bytes served (curl):"
+check_file "$embedded_url" "$repo/www/index.html"
+check_file "$update_url" "$update_data/www/index.html"
+check_file "${update_url}$big_file" "$work/$big_file"
+check_file "$nginx_url" "$work/nginx/www/index.html"
+check_file "${nginx_url}$big_file" "$work/$big_file"
+
+# ---- measuring ----
+
+# Runs wrk against one URL and prints "requests/s p99-in-ms"; fails on socket errors or
+# answers other than 2xx/3xx, which would make the figures meaningless.
+measure() {
+  local url=$1 out rps p99
+  wrk -t"$threads" -c"$connections" -d"$warmup" "$url" >/dev/null
+  out=$(wrk -t"$threads" -c"$connections" -d"$duration" --latency "$url")
+  if grep -Eq 'Non-2xx|Socket errors' <<<"$out"; then
+    echo "wrk reported errors for $url:" >&2
+    echo "$out" >&2
+    return 1
+  fi
+  rps=$(awk '/^Requests\/sec:/ { print $2 }' <<<"$out")
+  p99=$(awk '$1 == "99%" {
+      v = $2; unit = v; sub(/^[0-9.]+/, "", unit); sub(/[a-z]+$/, "", v)
+      f = unit == "us" ? 0.001 : unit == "ms" ? 1 : unit == "s" ? 1000 : unit == "m" ? 60000 : -1
+      if (f < 0) exit 1
+      printf "%.3f", v * f }' <<<"$out")
+  [ -n "$rps" ] && [ -n "$p99" ] || { echo "cannot read wrk's output for $url:" >&2; echo "$out" >&2; return 1; }
+  echo "$rps $p99"
+}
+
+rows=()
+compare() {  # label, launcher URL, nginx URL
+  local label=$1 ours theirs
+  echo "Measuring: $label" >&2
+  ours=$(measure "$2")
+  theirs=$(measure "$3")
+  rows+=("$label|$ours|$theirs")
+}
+
+compare "application page (embedded)" "$embedded_url" "$nginx_url"
+compare "application page (update folder)" "$update_url" "$nginx_url"
+compare "1 MB file (update folder)" "${update_url}$big_file" "${nginx_url}$big_file"
+
+echo
+echo "wrk -t$threads -c$connections -d$duration --latency (after a ${warmup} warm-up) on 127.0.0.1;" \
+  "$cores cores shared by wrk and the server; nginx worker_processes $cores"
+printf '%-34s %13s %13s %7s %12s %12s %7s\n' "case" "launcher r/s" "nginx r/s" "ratio" \
+  "launcher p99" "nginx p99" "ratio"
+for row in "${rows[@]}"; do
+  IFS='|' read -r label ours theirs <<<"$row"
+  read -r our_rps our_p99 <<<"$ours"
+  read -r their_rps their_p99 <<<"$theirs"
+  awk -v l="$label" -v a="$our_rps" -v b="$their_rps" -v c="$our_p99" -v d="$their_p99" 'BEGIN {
+    printf "%-34s %13.0f %13.0f %7.2f %10.2fms %10.2fms %7.2f\n", l, a, b, a / b, c, d, (d > 0 ? c / d : 0) }'
+done
+echo "ratio = launcher / nginx (requests/s: higher is better; p99 latency: lower is better)"
