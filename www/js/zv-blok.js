@@ -1,5 +1,189 @@
-// Document blocks: screen preview, print view, the one escaping function.
+// Document blocks: the official number line, the screen preview and the print view.
+// The preview is the one place where data becomes HTML, so every value passes through esc().
 (function () {
   "use strict";
   var ZV = window.ZV = window.ZV || {};
+
+  function text(v) {
+    return v === undefined || v === null ? "" : String(v);
+  }
+
+  function list(v) {
+    return Array.isArray(v) ? v : [];
+  }
+
+  var ENTITY = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;" };
+
+  // The single quote stays as it is: no attribute written here is single-quoted.
+  function esc(v) {
+    return text(v).replace(/[&<>"]/g, function (c) { return ENTITY[c]; });
+  }
+
+  function escLines(v) {
+    return esc(v).replace(/\r\n?/g, "\n").replace(/\n/g, "<br>");
+  }
+
+  // The surname rule belongs to the engine core; this copy stands in only when the renderers are
+  // loaded without it, so that the preview and the Word file still agree.
+  function soyadBuyuk(name) {
+    var s = text(name);
+    if (s.indexOf("…") >= 0 || s.indexOf("...") >= 0 || s.indexOf("\n") >= 0 || !/\S\s+\S/.test(s)) return s;
+    var words = s.trim().split(/\s+/);
+    words[words.length - 1] = words[words.length - 1].toLocaleUpperCase("tr-TR");
+    return words.join(" ");
+  }
+
+  function etiket(row) {
+    return Array.isArray(row) ? text(row[0]).trim() : "";
+  }
+
+  function deger(row) {
+    return Array.isArray(row) ? text(row[1]) : "";
+  }
+
+  // A label/value table that holds the rows "Sayı", "Tarih" and "Konu" becomes the number line of
+  // an official letter; its other rows stay a label/value table below it.
+  function preSayi(blocks) {
+    var out = [];
+    list(blocks).forEach(function (b) {
+      if (!b || b.t !== "kv" || !list(b.rows).length) { out.push(b); return; }
+      var found = { "Sayı": -1, "Tarih": -1, "Konu": -1 };
+      b.rows.forEach(function (row, i) {
+        var label = etiket(row);
+        if (found.hasOwnProperty(label) && found[label] < 0) found[label] = i;
+      });
+      if (found["Sayı"] < 0 || found["Tarih"] < 0 || found["Konu"] < 0) { out.push(b); return; }
+      out.push({
+        t: "sayi",
+        sayi: deger(b.rows[found["Sayı"]]),
+        tarih: deger(b.rows[found["Tarih"]]),
+        konu: deger(b.rows[found["Konu"]]).replace(/[\s.,;:]+$/, "")
+      });
+      var rest = b.rows.filter(function (row, i) {
+        return i !== found["Sayı"] && i !== found["Tarih"] && i !== found["Konu"];
+      });
+      if (rest.length) out.push({ t: "kv", rows: rest });
+    });
+    return out;
+  }
+
+  function tabloHtml(cls, head, rows) {
+    var h = "<table class=\"" + cls + "\">";
+    if (head) {
+      h += "<thead><tr>" + head.map(function (c) { return "<th>" + escLines(c) + "</th>"; }).join("") + "</tr></thead>";
+    }
+    h += "<tbody>" + rows.map(function (r) {
+      return "<tr>" + list(r).map(function (c) { return "<td>" + escLines(c) + "</td>"; }).join("") + "</tr>";
+    }).join("") + "</tbody></table>";
+    return h;
+  }
+
+  // A number of blank answer lines becomes a height only as a number.
+  function bosYukseklik(bos) {
+    var n = Number(bos);
+    if (!isFinite(n) || n <= 0) return "";
+    return String(Math.round(n * 1.6 * 100) / 100) + "em";
+  }
+
+  function soruHtml(b) {
+    var h = "<div class=\"q\"><p><b>" + esc(b.n) + ".</b> " + escLines(b.x);
+    if (b.puan !== undefined && b.puan !== null && b.puan !== "") h += "<i> (" + esc(b.puan) + " puan)</i>";
+    h += "</p>";
+    var sec = list(b.sec);
+    var dogru = text(b.dogru);
+    if (sec.length) {
+      h += "<div class=\"opts\">" + sec.map(function (o) {
+        var s = text(o);
+        var mark = dogru !== "" && s.charAt(0) === dogru;
+        return "<div" + (mark ? " class=\"dogru\"" : "") + ">" + esc(s) + "</div>";
+      }).join("") + "</div>";
+    }
+    var boy = bosYukseklik(b.bos);
+    if (boy) h += "<div class=\"bos\" style=\"height:" + boy + "\"></div>";
+    if (text(b.cevap) !== "") h += "<p class=\"cvp\">Cevap: " + esc(b.cevap) + "</p>";
+    return h + "</div>";
+  }
+
+  var RENDER = {
+    center: function (b) { return "<p class=\"c b\">" + esc(b.x) + "</p>"; },
+    h1: function (b) { return "<h1>" + esc(b.x) + "</h1>"; },
+    h2: function (b) { return "<h2>" + esc(b.x) + "</h2>"; },
+    p: function (b) { return "<p>" + esc(b.x) + "</p>"; },
+    note: function (b) { return "<p class=\"note\">" + esc(b.x) + "</p>"; },
+    ol: function (b) {
+      var tags = list(b.tags);
+      return "<ol>" + list(b.items).map(function (it, i) {
+        var tag = text(tags[i]);
+        return "<li>" + esc(it) + (tag ? " <span class=\"tag noprint\">" + esc(tag) + "</span>" : "") + "</li>";
+      }).join("") + "</ol>";
+    },
+    ul: function (b) {
+      return "<ul>" + list(b.items).map(function (it) { return "<li>" + esc(it) + "</li>"; }).join("") + "</ul>";
+    },
+    kv: function (b) {
+      return "<table class=\"kv\"><tbody>" + list(b.rows).map(function (r) {
+        return "<tr><th>" + esc(list(r)[0]) + "</th><td>" + esc(list(r)[1]) + "</td></tr>";
+      }).join("") + "</tbody></table>";
+    },
+    table: function (b) {
+      var cls = "grid" + (b.small ? " small" : "") + (b.tall ? " tall" : "") + (b.optik ? " optik" : "");
+      return tabloHtml(cls, list(b.head), list(b.rows));
+    },
+    sign: function (b) {
+      return "<div class=\"sign\">" + list(b.names).map(function (n) {
+        return "<div><div class=\"cizgi\"></div>" + esc(n) + "</div>";
+      }).join("") + "</div>";
+    },
+    onay: function (b) {
+      return "<div class=\"onay\"><b>" + esc(b.x) + "</b><br>" + esc(b.tarih) + "<br><br>" +
+        esc(ZV.SU(b.ad)) + "<br>" + esc(b.unvan) + "</div>";
+    },
+    sayi: function (b) {
+      return "<table class=\"sayi\"><tbody><tr><td>Sayı : " + esc(b.sayi) + "</td><td class=\"sag\">" + esc(b.tarih) +
+        "</td></tr><tr><td colspan=\"2\">Konu : " + esc(b.konu) + "</td></tr></tbody></table>";
+    },
+    ogr: function (b) {
+      return "<div class=\"ogr\">" + list(b.x).map(function (s) { return "<span>" + esc(s) + "</span>"; }).join("") + "</div>";
+    },
+    q: soruHtml
+  };
+
+  function toHtml(blocks) {
+    var open = 0;
+    var parts = preSayi(blocks).map(function (b) {
+      if (!b) return "";
+      // The two-column box is opened and closed in pairs, so a stray end never closes the page's own
+      // elements and a missing end is supplied.
+      if (b.t === "colstart") { open++; return "<div class=\"cols2\">"; }
+      if (b.t === "colend") {
+        if (!open) return "";
+        open--;
+        return "</div>";
+      }
+      var render = RENDER.hasOwnProperty(b.t) ? RENDER[b.t] : null;
+      return render ? render(b) : "";
+    });
+    while (open-- > 0) parts.push("</div>");
+    return parts.join("\n");
+  }
+
+  // Landscape printing is one page rule in a style element of its own; the screens that show a
+  // landscape document switch it on, every other screen switches it off.
+  function land(on) {
+    var el = document.getElementById("pland");
+    if (on && !el) {
+      el = document.createElement("style");
+      el.id = "pland";
+      el.textContent = "@page{size:A4 landscape;margin:8mm}";
+      (document.head || document.documentElement).appendChild(el);
+    } else if (!on && el) {
+      el.parentNode.removeChild(el);
+    }
+  }
+
+  if (typeof ZV.SU !== "function") ZV.SU = soyadBuyuk;
+  ZV.esc = esc;
+  ZV.preSayi = preSayi;
+  ZV.toHtml = toHtml;
+  ZV.land = land;
 })();
