@@ -27,14 +27,16 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/kuzeyfeni-bench-XXXXXX")
 pids=()
 
+stop_process() {  # pid: asks it to end, then ends it after 3 s
+  kill -TERM "$1" 2>/dev/null || true
+  for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 stop_all() {
   local pid
-  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  for pid in "${pids[@]}"; do stop_process "$pid"; done
   rm -rf "$work"
 }
 trap stop_all EXIT
@@ -118,13 +120,6 @@ EOF
   return 1
 }
 
-start_launcher "$work/embedded" "$work/embedded.log"
-embedded_url=$address
-start_launcher "$work/update" "$work/update.log"
-update_url=$address
-start_nginx
-nginx_url=$address
-
 # ---- the bytes each server sends must be the files themselves ----
 
 check_file() {  # url, the file its answer must equal
@@ -137,13 +132,6 @@ check_file() {  # url, the file its answer must equal
   fi
   echo "  $1 -> 200, $size bytes, same as $(basename "$2")"
 }
-
-echo "Bytes served (curl):"
-check_file "$embedded_url" "$repo/www/index.html"
-check_file "$update_url" "$update_data/www/index.html"
-check_file "${update_url}$big_file" "$work/$big_file"
-check_file "$nginx_url" "$work/nginx/www/index.html"
-check_file "${nginx_url}$big_file" "$work/$big_file"
 
 # ---- measuring ----
 
@@ -177,9 +165,25 @@ compare() {  # label, launcher URL, nginx URL
   rows+=("$label|$ours|$theirs")
 }
 
-compare "application page (embedded)" "$embedded_url" "$nginx_url"
-compare "application page (update folder)" "$update_url" "$nginx_url"
-compare "1 MB file (update folder)" "${update_url}$big_file" "${nginx_url}$big_file"
+# One launcher at a time: it takes one of only five ports, which other runs on this machine
+# (tests, make serve) need too.
+start_nginx
+nginx_url=$address
+echo "Bytes served (curl):"
+check_file "$nginx_url" "$work/nginx/www/index.html"
+check_file "${nginx_url}$big_file" "$work/$big_file"
+
+start_launcher "$work/embedded" "$work/embedded.log"
+check_file "$address" "$repo/www/index.html"
+compare "application page (embedded)" "$address" "$nginx_url"
+stop_process "${pids[-1]}"
+unset 'pids[-1]'  # its id may belong to another process by the time the script ends
+
+start_launcher "$work/update" "$work/update.log"
+check_file "$address" "$update_data/www/index.html"
+check_file "${address}$big_file" "$work/$big_file"
+compare "application page (update folder)" "$address" "$nginx_url"
+compare "1 MB file (update folder)" "${address}$big_file" "${nginx_url}$big_file"
 
 echo
 echo "wrk -t$threads -c$connections -d$duration --latency (after a ${warmup} warm-up) on 127.0.0.1;" \
