@@ -6,7 +6,7 @@ SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	g++-mingw-w64-x86-64-posix wine wine64 \
-	chromium xvfb poppler-utils
+	chromium xvfb poppler-utils tesseract-ocr-tur
 BENCH_PACKAGES := wrk nginx-light
 
 NATIVE := build/native
@@ -38,8 +38,9 @@ node_modules/.package-lock.json: package.json package-lock.json
 deps-npm: node_modules/.package-lock.json
 deps: deps-apt deps-npm
 
-# The browser libraries are copied from node_modules into www/ before the launcher embeds the folder.
-www-libs: deps-npm
+# The browser libraries are copied from node_modules (and the Turkish OCR data from Debian's
+# tesseract-ocr-tur) into www/ before the launcher embeds the folder.
+www-libs: deps
 	node tools/copy-libs.js
 
 native: deps www-libs

@@ -19,7 +19,10 @@ test('the folder holds every file the launcher checks for, and no sibling progra
   assert.deepEqual(missing, [], 'missing files (library copies come from "node tools/copy-libs.js")');
   const foreign = ['zv/index.html', 'nbt/index.html', 'Cizelgeci/manifest.json'].filter(f => fs.existsSync(path.join(WWW, f)));
   assert.deepEqual(foreign, []);
-  assert.deepEqual(JSON.parse(read('lib/yerel.json')), { pdfjs: true, tess: false, pdfjs_surum: '4.10.38' });
+  assert.deepEqual(JSON.parse(read('lib/yerel.json')), { pdfjs: true, tess: true, pdfjs_surum: '4.10.38' });
+  const tess = ['lib/tess/tesseract.min.js', 'lib/tess/worker.min.js', 'lib/tess/core/tesseract-core-lstm.wasm.js',
+    'lib/tess/core/tesseract-core-simd-lstm.wasm.js', 'lib/tess/lang/tur.traineddata.gz'];
+  assert.deepEqual(tess.filter(f => !fs.existsSync(path.join(WWW, f))), [], 'the local OCR build is complete');
 });
 
 test('the application page carries the marks the launcher checks and none of a sibling', () => {
@@ -33,7 +36,9 @@ test('the application page carries the marks the launcher checks and none of a s
 
 test('the module scripts load in their fixed order and all exist', () => {
   const scripts = [...doc.querySelectorAll('script[src]')].map(s => s.getAttribute('src'));
-  assert.deepEqual(scripts, ['planlar.js', 'paket.js', 'bep-havuz.js', 'planlar-ui.js', 'cz-cozumle.js',
+  assert.deepEqual(scripts, ['js/tema-kilit.js', 'js/yerel-kitaplik.js', 'js/imlec.js',
+    'js/depo.js', 'js/meb.js', 'js/native.js', 'js/zv.js', 'js/zv-blok.js', 'js/zv-docx.js', 'js/ana-ekran.js',
+    'planlar.js', 'paket.js', 'bep-havuz.js', 'planlar-ui.js', 'cz-cozumle.js',
     'ekler.js', 'rehberlik-ek.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js']);
   const links = [...doc.querySelectorAll('link[href]')].map(l => l.getAttribute('href'));
   for (const file of [...scripts, ...links]) assert.ok(fs.existsSync(path.join(WWW, file)), file);
