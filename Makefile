@@ -6,7 +6,8 @@ SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	g++-mingw-w64-x86-64-posix wine wine64 \
-	chromium xvfb poppler-utils tesseract-ocr-tur
+	chromium xvfb poppler-utils tesseract-ocr-tur \
+	libreoffice-writer-nogui unzip
 BENCH_PACKAGES := wrk nginx-light
 
 NATIVE := build/native
