@@ -21,6 +21,7 @@
   var OCR_AG = {
     adres: "https://cdn.jsdelivr.net/npm/tesseract.js@5.1.1/dist/",
     cekirdek: "https://cdn.jsdelivr.net/npm/tesseract.js-core@5.1.1/",
+    dil: "https://cdn.jsdelivr.net/npm/@tesseract.js-data/tur/4.0.0_best_int",
     ozet: {
       "tesseract.min.js": "sha384-GJqSu7vueQ9qN0E9yLPb3Wtpd7OrgK8KmYzC8T1IysG1bcvxvIO4qtYR/D3A991F",
       "worker.min.js": "sha384-zxn+VqofFzXpH99dUb3fa4ywoSBQJPy6/6oEaJHPlblZXr53a0g1Jl6720vgSzB7",
@@ -128,8 +129,7 @@
   }
 
   // With the network copy the worker and the engine core are checked like the library itself
-  // and passed as object URLs; the recognition data is data, not code, and comes from the
-  // library's default place.
+  // and passed as object URLs; the recognition data is data, not code, and is read as it comes.
   function ocrAgSecenekleri() {
     var js = "text/javascript";
     return Promise.all([
@@ -138,7 +138,7 @@
         OCR_AG.ozet["tesseract-core-lstm.wasm.js"], js)
     ]).then(function (adresler) {
       // The library picks a core file by name unless the path ends in "js".
-      return { workerPath: adresler[0], corePath: adresler[1] + "#core.js", workerBlobURL: false };
+      return { workerPath: adresler[0], corePath: adresler[1] + "#core.js", langPath: OCR_AG.dil, workerBlobURL: false };
     }, function () { throw new Error(OCR_HATA); });
   }
 

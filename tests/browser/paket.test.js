@@ -1,0 +1,176 @@
+// The package record trims the shared catalogue, renames the header and picks the edition. Each
+// case serves a changed page folder through the launcher's update folder: a fixture script that
+// registers a small shared catalogue before the main screen draws, as the engine's families would, tool entries registered through
+// the two modules' registries, and the paket.js of the case.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const { startLauncher } = require('../support/launcher.js');
+const { launchBrowser } = require('../support/browser.js');
+const { guncellemeKur, paketMetni, WWW } = require('../support/guncelleme.js');
+
+const SHIPPED = fs.readFileSync(path.join(WWW, 'paket.js'), 'utf8');
+
+const CATALOGUE = `(function () {
+  function b() { return [{ t: "p", x: "x" }]; }
+  function e(id, kat, baslik, ek) {
+    var t = { id: id, kat: kat, baslik: baslik, kaynak: "Deneme", alan: [], build: b };
+    Object.keys(ek || {}).forEach(function (k) { t[k] = ek[k]; });
+    ZV.T.push(t);
+  }
+  e("ev_tum", "Tüm Evraklar", "Tüm Evraklar (kategori / ay / bu ay)");
+  e("gorusme", "Rehberlik", "Öğrenci Görüşme Formu");
+  e("veli_top", "Veli", "Veli Toplantısı Tutanağı");
+  e("yazili", "Yazılı / Sınav", "Yazılı Sınav Kâğıdı");
+  e("zumre", "Toplantı Tutanakları", "Zümre Toplantısı Tutanağı");
+  e("rpd_karar", "Kurul ve Komisyonlar", "Rehberlik ve Psikolojik Danışma Hizmetleri Yürütme Komisyonu Kararı");
+  e("yillik", "Yıllık Plan", "Yıllık Ders Planı");
+  e("oz_1", "Yıllık Plan", "Kendi Belgem", { ozel: "1" });
+})();`;
+
+const TOOLS = `(function () {
+  function ekran(ad) {
+    return function (id) {
+      var w = document.getElementById("work");
+      w.textContent = "";
+      var h = document.createElement("h2");
+      h.textContent = ad + " ekranı";
+      w.appendChild(h);
+      window.cur = { id: id };
+    };
+  }
+  function kayit(id, kat) { return { id: id, kat: kat, baslik: id, kaynak: "", alan: [], zvx: true, build: function () { return []; } }; }
+  ZVEK.arac(kayit("zv_siniflar", "Sınıf Listeleri ve Kayıtlar"), ekran("Sınıf listeleri"));
+  KFN.arac(kayit("kfn_hedef", "Rehberlik"), ekran("Hedef bankası"), false);
+  KFN.arac(kayit("kfn_icmal", "Rehberlik"), ekran("İcmal"), true);
+  KFN.arac(kayit("kfn_dt_plan", "Rehberlik"), ekran("Tedbir planı"), true);
+  KFN.arac(kayit("kfn_dt_surec", "Rehberlik"), ekran("Tedbir süreci"), true);
+})();`;
+
+const WITH_LOGO = html => html
+  .replace('<script src="js/ana-ekran.js"></script>', '<script src="test-katalog.js"></script>\n<script src="js/ana-ekran.js"></script>')
+  .replace('<script src="rehberlik-ek.js"></script>', '<script src="rehberlik-ek.js"></script>\n<script src="test-araclar.js"></script>')
+  .replace(/<h1>Kuzeyfeni <small>v1\.1\.7<\/small><\/h1>/, '<h1><img src="icon-192.png" alt="" width="32" height="32"> Tebeşirim <small>v0.9</small></h1>');
+
+let launcher, browser;
+test.before(async () => {
+  launcher = await startLauncher();
+  browser = await launchBrowser();
+});
+test.after(async () => {
+  if (browser) await browser.close();
+  if (launcher) await launcher.stop();
+});
+
+// Boots the page with the given paket.js and profile and waits for both package hooks.
+async function boot(t, { paket, profile, index = WITH_LOGO }) {
+  guncellemeKur(launcher.dataDir, {
+    dosyalar: { 'paket.js': paket, 'test-katalog.js': CATALOGUE, 'test-araclar.js': TOOLS },
+    index,
+  });
+  const context = await browser.newContext();
+  t.after(() => context.close());
+  if (profile) {
+    await context.addInitScript(p => {
+      if (!localStorage.getItem('zv_profil_v1')) localStorage.setItem('zv_profil_v1', p);
+    }, JSON.stringify(profile));
+  }
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', e => errors.push(e.message));
+  await page.goto(launcher.url + 'yukle.html');
+  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
+  const state = await page.evaluate(() => ({
+    ids: ZV.T.map(t => t.id),
+    listed: [...document.querySelectorAll('#cats button[data-id]')].map(b => b.dataset.id),
+    header: document.querySelector('header h1').textContent.replace(/\s+/g, ' ').trim(),
+    small: document.querySelector('header h1 small').textContent,
+    title: document.title,
+    work: document.getElementById('work').innerText,
+  }));
+  assert.deepEqual(errors, []);
+  return { page, state };
+}
+
+const PROFILE = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu' };
+
+test('the shipped package keeps its categories, its listed ids and own documents, and renames a header with a logo', async t => {
+  const { page, state } = await boot(t, { paket: SHIPPED, profile: PROFILE });
+  assert.deepEqual(state.ids, ['gorusme', 'veli_top', 'rpd_karar', 'oz_1', 'zv_siniflar',
+    'kfn_hedef', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec']);
+  assert.deepEqual([...state.listed].sort(), [...state.ids].sort(), 'the category list shows the filtered catalogue');
+  assert.equal(state.header, 'Kuzeyfeni v1.1.7');
+  assert.equal(state.small, 'v1.1.7');
+  assert.equal(state.title, 'Kuzeyfeni');
+  assert.equal(await page.locator('header h1 img').count(), 1, 'the logo stays');
+  // The home screen was redrawn after the edition hook, so its count includes the edition's tools.
+  assert.match(state.work, /^Hoş geldiniz\n/);
+  assert.match(state.work, /\n9 şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\./);
+  assert.deepEqual(await page.locator('#homeCats button').allTextContents(), ['Rehberlik (5)', 'Veli (1)',
+    'Kurul ve Komisyonlar (1)', 'Yıllık Plan (1)', 'Sınıf Listeleri ve Kayıtlar (1)']);
+});
+
+test('a filtered id leaves the open screen as it was and says so in the error style', async t => {
+  const { page } = await boot(t, { paket: SHIPPED, profile: PROFILE });
+  const work = () => page.evaluate(() => {
+    const m = document.getElementById('msg');
+    return { heading: document.querySelector('#work h2').textContent, doc: !!document.getElementById('doc'),
+      msg: m && { text: m.textContent, cls: m.className, visible: !!(m.offsetWidth || m.offsetHeight) } };
+  });
+
+  await page.evaluate(() => sel('yazili'));
+  assert.equal((await work()).heading, 'Hoş geldiniz', 'on the home screen, which has no message area, nothing is shown');
+  assert.equal((await work()).msg, null);
+
+  await page.locator('#cats button[data-id="gorusme"]').evaluate(b => b.closest('.cat').querySelector('button').click());
+  await page.locator('#cats button[data-id="gorusme"]').click();
+  const before = await work();
+  assert.equal(before.heading, 'Öğrenci Görüşme Formu');
+  assert.equal(before.msg.visible, false);
+
+  await page.evaluate(() => sel('yazili'));
+  const after = await work();
+  assert.equal(after.heading, 'Öğrenci Görüşme Formu');
+  assert.equal(after.doc, true);
+  assert.deepEqual(after.msg, { text: 'Bu bölüm bu pakette yok.', cls: 'msg err', visible: true });
+  const colour = await page.locator('#msg').evaluate(m => getComputedStyle(m).color);
+  assert.equal(colour, 'rgb(138, 28, 17)');
+
+  // Tool ids open their modules' screens through the chain of wrappers.
+  await page.evaluate(() => sel('zv_siniflar'));
+  assert.equal((await work()).heading, 'Sınıf listeleri ekranı');
+  await page.evaluate(() => sel('kfn_icmal'));
+  assert.equal((await work()).heading, 'İcmal ekranı');
+});
+
+test('the class-teacher edition drops the counsellor tools and the excluded ids; defaults stand in for missing lists', async t => {
+  const paket = paketMetni({ ad: 'Sınıf Kuzeyfeni', surum: '2.0', tur: 'sinif', haric: ['veli_top', 'kfn_hedef'] });
+  const { page, state } = await boot(t, { paket, profile: PROFILE });
+  assert.deepEqual(state.ids, ['ev_tum', 'gorusme', 'rpd_karar', 'oz_1', 'zv_siniflar']);
+  assert.deepEqual([...state.listed].sort(), [...state.ids].sort());
+  assert.equal(state.header, 'Sınıf Kuzeyfeni v2.0');
+  assert.equal(state.title, 'Sınıf Kuzeyfeni');
+  assert.match(state.work, /\n5 şablon hazır\./);
+  await page.evaluate(() => sel('gorusme'));
+  await page.evaluate(() => sel('kfn_icmal'));
+  assert.equal(await page.locator('#work h2').textContent(), 'Öğrenci Görüşme Formu');
+  assert.equal(await page.locator('#msg').textContent(), 'Bu bölüm bu pakette yok.');
+});
+
+test('any edition other than "sinif" counts as the counsellor edition', async t => {
+  const paket = paketMetni({ ad: 'Kuzeyfeni', surum: '1.1.7', tur: 'Sinif', katlar: ['Rehberlik'], idler: [], haric: ['kfn_dt_plan'] });
+  const { state } = await boot(t, { paket });
+  assert.deepEqual(state.ids, ['gorusme', 'oz_1', 'kfn_hedef', 'kfn_icmal', 'kfn_dt_surec']);
+  assert.match(state.work, /^Profilim\n/, 'an incomplete profile opens the profile form, which the hooks leave alone');
+});
+
+test('without a package record nothing is filtered or renamed', async t => {
+  const { state } = await boot(t, { paket: '// Bu pakette kayıt yok.\n', profile: PROFILE });
+  assert.deepEqual(state.ids, ['ev_tum', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar', 'yillik', 'oz_1',
+    'zv_siniflar', 'kfn_hedef', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec']);
+  assert.equal(state.header, 'Tebeşirim v0.9');
+  assert.equal(state.title, 'Kuzeyfeni');
+  assert.match(state.work, /\n8 şablon hazır\./, 'without a record the hooks do not redraw the home screen');
+});
