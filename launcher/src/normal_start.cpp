@@ -1,11 +1,71 @@
 #include "normal_start.h"
 
-#include "self_test.h"
+#include <filesystem>
+#include <thread>
+
+#include "browser_window.h"
+#include "constants.h"
+#include "file_source.h"
+#include "http.h"
+#include "launcher_log.h"
+#include "platform/platform.h"
 
 namespace kfn {
 
+using namespace std::chrono_literals;
+
+static std::string windowUrl(unsigned short port) {
+  return "http://" + std::string(kLoopbackHost) + ":" + std::to_string(port) +
+         std::string(kStartPagePath);
+}
+
+static std::string portsBusyMessage() {
+  return "Pergelim " + std::string(kProgramName) +
+         " başlatılamadı: yerel bağlantı noktası (" + std::to_string(kPorts.front()) + "-" +
+         std::to_string(kPorts.back()) + ") kullanımda.";
+}
+
 int normalStart() {
-  yalnizSunucu();
+  const std::string data = dataDir();
+  LauncherLog log(data);
+  const std::filesystem::path profile = platform::fromUtf8(data) / "Profil";
+  const std::filesystem::path browser = findBrowser();
+
+  auto reuse = [&](unsigned short port) {
+    openWindow(browser, windowUrl(port), profile, log);
+    return 0;
+  };
+
+  if (!platform::singleInstance()) {
+    // Another launcher of this logon holds the claim; it may still be starting its server.
+    for (int probe = 0; probe < 20; ++probe) {
+      if (ping(kPorts.front())) return reuse(kPorts.front());
+      std::this_thread::sleep_for(500ms);
+    }
+  }
+  for (unsigned short port : kPorts)
+    if (ping(port)) return reuse(port);
+
+  HttpServer server(yeniMux());
+  unsigned short bound = 0;
+  for (unsigned short port : kPorts)
+    if (server.listen(port)) {
+      bound = port;
+      break;
+    }
+  if (bound == 0) {
+    platform::messageBox(portsBusyMessage());
+    return 0;
+  }
+  server.start();
+  log.write("sunucu: " + std::to_string(bound) + " kaynak: " + kaynak(data).name);
+
+  const auto start = WindowWatch::Clock::now();
+  openWindow(browser, windowUrl(bound), profile, log);
+  runWindowWatch(start, {[] { return WindowWatch::Clock::now(); },
+                         [](WindowWatch::Clock::time_point until) { std::this_thread::sleep_until(until); },
+                         [&profile] { return platform::profileInUse(profile); }});
+  server.stop();
   return 0;
 }
 

@@ -114,8 +114,12 @@ TEST_F(StaticFiles, FoldersIndexPagesAndRedirects) {
   for (const auto& c : cases) {
     Response r = get(c.path);
     EXPECT_EQ(r.status, c.status) << c.path;
-    if (c.location) EXPECT_EQ(r.header("Location"), c.location) << c.path;
-    if (c.body) EXPECT_EQ(r.body.substr(0, std::string_view(c.body).size()), c.body) << c.path;
+    if (c.location) {
+      EXPECT_EQ(r.header("Location"), c.location) << c.path;
+    }
+    if (c.body) {
+      EXPECT_EQ(r.body.substr(0, std::string_view(c.body).size()), c.body) << c.path;
+    }
   }
 }
 
@@ -159,8 +163,10 @@ TEST_F(StaticFiles, ByteRanges) {
   for (const auto& c : cases) {
     Response r = get("/digits.txt", {{"Range", c.range}});
     EXPECT_EQ(r.status, c.status) << c.range;
-    if (c.body) EXPECT_EQ(r.body, c.body) << c.range;
-    if (c.body) EXPECT_EQ(r.header("Content-Length"), std::to_string(r.body.size())) << c.range;
+    if (c.body) {
+      EXPECT_EQ(r.body, c.body) << c.range;
+      EXPECT_EQ(r.header("Content-Length"), std::to_string(r.body.size())) << c.range;
+    }
     EXPECT_EQ(r.header("Content-Range"), c.contentRange) << c.range;
   }
 }

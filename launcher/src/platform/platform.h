@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +29,26 @@ void writeStandardOutput(std::string_view text);
 void writeStandardError(std::string_view text);
 // Blocks until the user closes it; where no desktop is available the text goes to standard error.
 void messageBox(std::string_view text);
+
+// One instance per logon: true for the first caller, false while another process (or an earlier
+// call) holds the claim. The claim lasts as long as the process; any failure counts as first.
+bool singleInstance();
+
+// Where a Chromium-family browser may be installed, in order of preference.
+std::vector<std::filesystem::path> browserCandidates();
+
+// Starts a program with these arguments, each reaching it as one argument, and does not wait for
+// it. Returns an error text, or empty on success. The child inherits no handle of ours.
+std::string startProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
+// Opens the address with the user's default web handler; failures are ignored.
+void openWithDefaultHandler(std::string_view url);
+
+// True while a browser uses the profile folder (the browser's own lock on it is held).
+bool profileInUse(const std::filesystem::path& profile);
+
+// Local calendar time of a moment, for log lines.
+std::tm localTime(std::time_t moment);
 
 // Called on a listening socket after it is opened and before it is bound: a port that another
 // program holds must stay busy for us (Windows would otherwise let two sockets share it).

@@ -2,12 +2,16 @@
 #include "platform/platform.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -82,6 +86,128 @@ void prepareListener(std::uintptr_t nativeSocket) {
   // refuses a port that another socket is listening on.
   int on = 1;
   ::setsockopt(static_cast<int>(nativeSocket), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+bool singleInstance() {
+  fs::path folder = environmentPath("XDG_RUNTIME_DIR");
+  std::string name(kLockFileName);
+  fs::path file = folder.empty()
+                      ? fs::path("/tmp") / (name.substr(0, name.size() - 5) + "-" +
+                                            std::to_string(::getuid()) + ".lock")
+                      : folder / name;
+  // O_CLOEXEC: the browser started later must not inherit, and so keep, the claim.
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;  // fd stays open for the process's life
+  const bool held = errno == EWOULDBLOCK;
+  ::close(fd);
+  return !held;
+}
+
+std::vector<fs::path> browserCandidates() {
+  static constexpr const char* kNames[] = {"microsoft-edge", "microsoft-edge-stable",
+                                           "google-chrome", "google-chrome-stable",
+                                           "chromium", "chromium-browser"};
+  std::vector<fs::path> folders;
+  std::string path = environmentPath("PATH").string();
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = std::min(path.find(':', start), path.size());
+    if (end > start) folders.emplace_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  std::vector<fs::path> candidates;
+  for (const char* name : kNames)
+    for (const auto& folder : folders)
+      if (::access((folder / name).c_str(), X_OK) == 0) candidates.push_back(folder / name);
+  return candidates;
+}
+
+std::string startProcess(const fs::path& program, const std::vector<std::string>& arguments) {
+  // Everything the child needs is prepared before fork: the server's threads run meanwhile, so
+  // the child may only make async-signal-safe calls.
+  std::string file = program.string();
+  std::vector<char*> argv;
+  argv.push_back(file.data());
+  std::vector<std::string> copies(arguments);
+  for (auto& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const long maxFd = std::min(::sysconf(_SC_OPEN_MAX), 65536L);
+
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return std::strerror(errno);
+  pid_t child = ::fork();
+  if (child < 0) {
+    int error = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    return std::strerror(error);
+  }
+  if (child == 0) {
+    // Forking twice hands the browser to init, which reaps it: a browser that has ended must not
+    // linger as our zombie, or its profile lock would look held.
+    ::setsid();
+    pid_t grandchild = ::fork();
+    if (grandchild != 0) ::_exit(grandchild < 0 ? 1 : 0);
+    int devnull = ::open("/dev/null", O_RDWR);
+    if (devnull >= 0) {
+      ::dup2(devnull, STDIN_FILENO);
+      ::dup2(devnull, STDOUT_FILENO);
+      ::dup2(devnull, STDERR_FILENO);
+    }
+    for (long fd = 3; fd < maxFd; ++fd)
+      if (fd != report[1]) ::close(static_cast<int>(fd));
+    ::execv(argv[0], argv.data());
+    int error = errno;
+    ssize_t ignored = ::write(report[1], &error, sizeof error);
+    (void)ignored;
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  int error = 0;
+  ssize_t got = ::read(report[0], &error, sizeof error);
+  ::close(report[0]);
+  if (got == static_cast<ssize_t>(sizeof error)) return std::strerror(error);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "fork failed";
+  return {};
+}
+
+void openWithDefaultHandler(std::string_view url) {
+  std::string path = environmentPath("PATH").string();
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = std::min(path.find(':', start), path.size());
+    fs::path opener = fs::path(path.substr(start, end - start)) / "xdg-open";
+    if (end > start && ::access(opener.c_str(), X_OK) == 0) {
+      startProcess(opener, {std::string(url)});
+      return;
+    }
+    start = end + 1;
+  }
+}
+
+// Chromium on Linux marks a profile in use with the symlink SingletonLock -> "<host>-<pid>"; a
+// browser ended by a signal leaves the link behind, so the process itself must still exist.
+bool profileInUse(const fs::path& profile) {
+  char target[512];
+  ssize_t n = ::readlink((profile / "SingletonLock").c_str(), target, sizeof target - 1);
+  if (n <= 0) return false;
+  std::string_view link(target, static_cast<std::size_t>(n));
+  auto dash = link.rfind('-');
+  if (dash == std::string_view::npos) return false;
+  long pid = 0;
+  for (char c : link.substr(dash + 1)) {
+    if (c < '0' || c > '9' || pid > 4194304) return false;
+    pid = pid * 10 + (c - '0');
+  }
+  if (pid <= 0) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::tm localTime(std::time_t moment) {
+  std::tm out{};
+  ::localtime_r(&moment, &out);
+  return out;
 }
 
 }  // namespace kfn::platform
