@@ -188,13 +188,3 @@ test('no value of any block becomes markup: hostile texts, numbers and tags stay
   assert.ok(d.textContent.includes(evil));
   assert.ok(d.querySelector('.tag').textContent === evil, 'a status tag is text too');
 });
-
-test('landscape printing is one page rule switched on and off by land', () => {
-  ZV.land(true);
-  ZV.land(true);
-  const rules = win.document.querySelectorAll('style#pland');
-  assert.equal(rules.length, 1);
-  assert.equal(rules[0].textContent, '@page{size:A4 landscape;margin:8mm}');
-  ZV.land(false);
-  assert.equal(win.document.getElementById('pland'), null);
-});

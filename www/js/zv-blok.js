@@ -1,4 +1,5 @@
-// Document blocks: the official number line, the screen preview and the print view.
+// Document blocks: the official number line and the screen preview (printed through the rules
+// of css/belge.css).
 // The preview is the one place where data becomes HTML, so every value passes through esc().
 (function () {
   "use strict";
@@ -167,23 +168,8 @@
     return parts.join("\n");
   }
 
-  // Landscape printing is one page rule in a style element of its own; the screens that show a
-  // landscape document switch it on, every other screen switches it off.
-  function land(on) {
-    var el = document.getElementById("pland");
-    if (on && !el) {
-      el = document.createElement("style");
-      el.id = "pland";
-      el.textContent = "@page{size:A4 landscape;margin:8mm}";
-      (document.head || document.documentElement).appendChild(el);
-    } else if (!on && el) {
-      el.parentNode.removeChild(el);
-    }
-  }
-
   if (typeof ZV.SU !== "function") ZV.SU = soyadBuyuk;
   ZV.esc = esc;
   ZV.preSayi = preSayi;
   ZV.toHtml = toHtml;
-  ZV.land = land;
 })();
