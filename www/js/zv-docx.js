@@ -28,8 +28,12 @@
   // Text pasted from a word processor or read from a PDF or a photo can carry characters that
   // XML forbids; one of them makes a file that no word processor opens. Line and page breaks
   // become line feeds, every other forbidden character is dropped.
+  var FORBIDDEN = /[\u0000-\u0008\u000b-\u001f\ufffe\uffff\ud800-\udfff]/;
+
   function clean(v) {
-    return text(v)
+    var s = text(v);
+    if (!FORBIDDEN.test(s)) return s;
+    return s
       .replace(/\r\n?|[\v\f]/g, "\n")
       .replace(/[\u0000-\u0008\u000e-\u001f\ufffe\uffff]|[\ud800-\udfff]/gu, "");
   }
@@ -37,6 +41,7 @@
   var ENTITY = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;" };
 
   function xml(v) {
+    if (!/[&<>"]/.test(v)) return v;
     return v.replace(/[&<>"]/g, function (c) { return ENTITY[c]; });
   }
 
@@ -158,11 +163,11 @@
   }
 
   var CRC_TABLE = (function () {
-    var t = new Array(256);
+    var t = new Uint32Array(256);
     for (var n = 0; n < 256; n++) {
       var c = n;
       for (var k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-      t[n] = c >>> 0;
+      t[n] = c;
     }
     return t;
   })();
