@@ -97,6 +97,7 @@ test('every block kind renders by its rule', () => {
     [{ t: 'table', head: ['A', 'B'], rows: [], small: true, optik: true }, d =>
       d.querySelector('table').className === 'grid small optik' && d.querySelectorAll('thead th').length === 2 &&
       d.querySelectorAll('tbody tr').length === 0],
+    [{ t: 'table', head: [], rows: [['x']] }, d => !d.querySelector('thead') && d.querySelectorAll('td').length === 1],
     [{ t: 'table', head: ['A'], rows: [['bir\niki'], []], tall: true }, d =>
       d.querySelector('table').className === 'grid tall' && d.querySelector('tbody td').innerHTML === 'bir<br>iki' &&
       d.querySelectorAll('tbody tr').length === 2],

@@ -70,7 +70,7 @@
 
   function tabloHtml(cls, head, rows) {
     var h = "<table class=\"" + cls + "\">";
-    if (head) {
+    if (head.length) {
       h += "<thead><tr>" + head.map(function (c) { return "<th>" + escLines(c) + "</th>"; }).join("") + "</tr></thead>";
     }
     h += "<tbody>" + rows.map(function (r) {
