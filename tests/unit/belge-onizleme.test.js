@@ -158,7 +158,7 @@ test('fragments are joined by line feeds, and missing texts render as empty text
   assert.doesNotMatch(d.innerHTML, /undefined|null|NaN/);
 });
 
-test('esc escapes the ampersand, angle brackets and double quote, and nothing else', () => {
+test('esc escapes the ampersand, angle brackets and double quote, and mends what XML forbids', () => {
   const cases = [
     ['Ali & Veli <b>"x"</b>', 'Ali &amp; Veli &lt;b&gt;&quot;x&quot;&lt;/b&gt;'],
     ["Öğretmen'in", "Öğretmen'in"],
@@ -167,8 +167,13 @@ test('esc escapes the ampersand, angle brackets and double quote, and nothing el
     [0, '0'],
     [null, ''],
     [undefined, ''],
+    ['a\r\nb\rc\u000bd\u000ce', 'a\nb\nc\nd\ne'],
+    ['a\u0000\u0007\u001f\ufffe\uffff\udc00\ud800b\ud83d\ude00\tc', 'ab\ud83d\ude00\tc'],
   ];
-  for (const [input, want] of cases) assert.equal(ZV.esc(input), want);
+  for (const [input, want] of cases) assert.equal(ZV.esc(input), want, JSON.stringify(input));
+  // The preview mends pasted text by the Word file's rule, so both show the same text.
+  assert.equal(ZV.toHtml([{ t: 'table', head: ['x\u000by'], rows: [] }]),
+    '<table class="grid"><thead><tr><th>x<br>y</th></tr></thead><tbody></tbody></table>');
 });
 
 test('no value of any block becomes markup: hostile texts, numbers and tags stay text', () => {

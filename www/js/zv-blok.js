@@ -13,15 +13,30 @@
     return Array.isArray(v) ? v : [];
   }
 
+  // Text pasted from a word processor or read from a PDF or a photo can carry control characters,
+  // non-characters and lone surrogates; XML forbids them, and no rendering shows them. Line and page
+  // breaks and carriage returns become line feeds, the rest is dropped, so that the preview, the
+  // printed page and the Word file show the same text.
+  var FORBIDDEN = /[\u0000-\u0008\u000b-\u001f\ufffe\uffff\ud800-\udfff]/;
+
+  function temizMetin(v) {
+    var s = text(v);
+    if (!FORBIDDEN.test(s)) return s;
+    return s
+      .replace(/\r\n?|[\v\f]/g, "\n")
+      .replace(/[\u0000-\u0008\u000e-\u001f\ufffe\uffff]|[\ud800-\udfff]/gu, "");
+  }
+
   var ENTITY = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;" };
 
   // The single quote stays as it is: no attribute written here is single-quoted.
   function esc(v) {
-    return text(v).replace(/[&<>"]/g, function (c) { return ENTITY[c]; });
+    var s = temizMetin(v);
+    return /[&<>"]/.test(s) ? s.replace(/[&<>"]/g, function (c) { return ENTITY[c]; }) : s;
   }
 
   function escLines(v) {
-    return esc(v).replace(/\r\n?/g, "\n").replace(/\n/g, "<br>");
+    return esc(v).replace(/\n/g, "<br>");
   }
 
   // The surname rule belongs to the engine core; this copy stands in only when the renderers are
@@ -169,6 +184,7 @@
   }
 
   if (typeof ZV.SU !== "function") ZV.SU = soyadBuyuk;
+  ZV.temizMetin = temizMetin;
   ZV.esc = esc;
   ZV.preSayi = preSayi;
   ZV.toHtml = toHtml;

@@ -25,17 +25,10 @@
     return Array.isArray(v) ? v : [];
   }
 
-  // Text pasted from a word processor or read from a PDF or a photo can carry characters that
-  // XML forbids; one of them makes a file that no word processor opens. Line and page breaks
-  // become line feeds, every other forbidden character is dropped.
-  var FORBIDDEN = /[\u0000-\u0008\u000b-\u001f\ufffe\uffff\ud800-\udfff]/;
-
+  // Characters XML forbids never reach the file (one of them makes a file that no word processor
+  // opens): the text is mended by the same rule as the preview's.
   function clean(v) {
-    var s = text(v);
-    if (!FORBIDDEN.test(s)) return s;
-    return s
-      .replace(/\r\n?|[\v\f]/g, "\n")
-      .replace(/[\u0000-\u0008\u000e-\u001f\ufffe\uffff]|[\ud800-\udfff]/gu, "");
+    return ZV.temizMetin(v);
   }
 
   var ENTITY = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;" };
