@@ -152,7 +152,7 @@
     },
     onay: function (b) {
       return "<div class=\"onay\"><b>" + esc(b.x) + "</b><br>" + esc(b.tarih) + "<br><br>" +
-        esc(ZV.SU(b.ad)) + "<br>" + esc(b.unvan) + "</div>";
+        esc(ZV.SU(text(b.ad))) + "<br>" + esc(b.unvan) + "</div>";
     },
     sayi: function (b) {
       return "<table class=\"sayi\"><tbody><tr><td>Sayı : " + esc(b.sayi) + "</td><td class=\"sag\">" + esc(b.tarih) +
