@@ -22,6 +22,7 @@
         ["2027-03-08", "İkinci dönem ara tatili"]
       ],
       gun: [
+        ["2026-09-14", "Ders yılının başlangıcı"],
         ["2026-10-28", "Cumhuriyet Bayramı arifesi (yarım gün)"],
         ["2026-10-29", "Cumhuriyet Bayramı (resmî tatil)"],
         ["2027-01-01", "Yılbaşı (resmî tatil)"],
@@ -29,7 +30,6 @@
         ["2027-02-08", "İkinci dönemin başlangıcı"],
         ["2027-03-09", "Ramazan Bayramı (3 gün resmî tatil)"],
         ["2027-04-23", "Ulusal Egemenlik ve Çocuk Bayramı (resmî tatil)"],
-        ["2027-05-15", "Kurban Bayramı arifesi (yarım gün)"],
         ["2027-05-16", "Kurban Bayramı (4 gün resmî tatil)"],
         ["2027-06-25", "Ders yılının sonu (karne günü)"]
       ],
