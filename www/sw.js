@@ -6,8 +6,12 @@
 var ONEK = "kfpwa-";
 var ONBELLEK = ONEK + "1.1.7-nasil";
 
-// The last four belong to the web installation; where they are absent the failures are skipped.
+// The page's own scripts and style sheet come first: the application page cannot run offline
+// without them. The last four belong to the web installation; where they are absent the failures
+// are skipped.
 var ONCEDEN = [
+  "js/tema-kilit.js", "js/yerel-kitaplik.js", "js/imlec.js", "js/depo.js", "js/meb.js", "js/native.js",
+  "js/zv.js", "js/zv-blok.js", "js/zv-docx.js", "js/ana-ekran.js", "css/belge.css",
   "./", "nasil-calisir.js", "gizlilik.html", "lib/yerel.json",
   "lib/pdfjs/pdf.min.mjs", "lib/pdfjs/pdf.worker.min.mjs", "manifest.webmanifest",
   "icon-192.png", "icon-512.png", "qr.js", "jsqr.js", "xlsx.js",

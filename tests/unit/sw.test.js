@@ -10,7 +10,7 @@ const vm = require('vm');
 const SOURCE = fs.readFileSync(path.join(__dirname, '..', '..', 'www', 'sw.js'), 'utf8');
 const SCOPE = 'https://okul.example/kf/';
 const CURRENT = 'kfpwa-1.1.7-nasil';
-const PRECACHE_COUNT = 25;
+const PRECACHE_COUNT = 36;
 
 const keyOf = (request, ignoreSearch) => {
   const url = new URL(typeof request === 'string' ? request : request.url, SCOPE);
@@ -178,4 +178,15 @@ test('the "onbellek" message refills the cache only when the start page is not s
     assert.equal(w.log.fetches.length, expectedFetches, name);
     assert.ok(await w.cached('./'), name);
   }
+});
+
+test('every script and style sheet of the application page is precached, so the page runs offline', () => {
+  const context = { self: { addEventListener() {}, location: { origin: 'https://okul.example' } } };
+  vm.runInNewContext(SOURCE, context);
+  const precached = new Set(context.ONCEDEN);
+  const index = fs.readFileSync(path.join(__dirname, '..', '..', 'www', 'index.html'), 'utf8');
+  const local = [...index.matchAll(/<(?:script|link)\b[^>]*?\s(?:src|href)="([^"]+)"/g)].map(m => m[1])
+    .filter(u => !/^[a-z]+:/.test(u));
+  assert.ok(local.length > 10, 'index.html was read');
+  assert.deepEqual(local.filter(u => !precached.has(u)), []);
 });
