@@ -6,15 +6,21 @@
 #   - a 1 MB file of random bytes from that update folder.
 # nginx serves a copy of the same folder with the same 1 MB file.
 #
+# The machine is shared: each case warms both servers up, then runs wrk on them in turn for
+# WRK_ROUNDS rounds and keeps the median of each figure, so a burst of other work skews one round
+# of both rather than all of one server.
+#
 # Settings from the environment: KUZEYFENI_BIN (default build/native/kuzeyfeni),
-# WRK_THREADS (2), WRK_CONNECTIONS (16), WRK_DURATION (10s), WRK_WARMUP (3s).
+# WRK_THREADS (2), WRK_CONNECTIONS (16), WRK_DURATION (5s per round), WRK_ROUNDS (3),
+# WRK_WARMUP (3s).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 bin=${KUZEYFENI_BIN:-$repo/build/native/kuzeyfeni}
 threads=${WRK_THREADS:-2}
 connections=${WRK_CONNECTIONS:-16}
-duration=${WRK_DURATION:-10s}
+duration=${WRK_DURATION:-5s}
+rounds=${WRK_ROUNDS:-3}
 warmup=${WRK_WARMUP:-3s}
 cores=$(nproc)
 big_file=bir-mb.bin
@@ -135,11 +141,10 @@ check_file() {  # url, the file its answer must equal
 
 # ---- measuring ----
 
-# Runs wrk against one URL and prints "requests/s p99-in-ms"; fails on socket errors or
+# Runs wrk once against one URL and prints "requests/s p99-in-ms"; fails on socket errors or
 # answers other than 2xx/3xx, which would make the figures meaningless.
 measure() {
   local url=$1 out rps p99
-  wrk -t"$threads" -c"$connections" -d"$warmup" "$url" >/dev/null
   out=$(wrk -t"$threads" -c"$connections" -d"$duration" --latency "$url")
   if grep -Eq 'Non-2xx|Socket errors' <<<"$out"; then
     echo "wrk reported errors for $url:" >&2
@@ -156,13 +161,24 @@ measure() {
   echo "$rps $p99"
 }
 
+median_of() {  # field number, then lines of measure's output
+  local field=$1
+  shift
+  printf '%s\n' "$@" | cut -d' ' -f"$field" | sort -g |
+    awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 rows=()
 compare() {  # label, launcher URL, nginx URL
-  local label=$1 ours theirs
+  local label=$1 ours=() theirs=() round
   echo "Measuring: $label" >&2
-  ours=$(measure "$2")
-  theirs=$(measure "$3")
-  rows+=("$label|$ours|$theirs")
+  wrk -t"$threads" -c"$connections" -d"$warmup" "$2" >/dev/null
+  wrk -t"$threads" -c"$connections" -d"$warmup" "$3" >/dev/null
+  for round in $(seq "$rounds"); do
+    ours+=("$(measure "$2")")
+    theirs+=("$(measure "$3")")
+  done
+  rows+=("$label|$(median_of 1 "${ours[@]}")|$(median_of 1 "${theirs[@]}")|$(median_of 2 "${ours[@]}")|$(median_of 2 "${theirs[@]}")")
 }
 
 # One launcher at a time: it takes one of only five ports, which other runs on this machine
@@ -186,14 +202,13 @@ compare "application page (update folder)" "$address" "$nginx_url"
 compare "1 MB file (update folder)" "${address}$big_file" "${nginx_url}$big_file"
 
 echo
-echo "wrk -t$threads -c$connections -d$duration --latency (after a ${warmup} warm-up) on 127.0.0.1;" \
-  "$cores cores shared by wrk and the server; nginx worker_processes $cores"
+echo "wrk -t$threads -c$connections -d$duration --latency on 127.0.0.1, median of $rounds rounds taken in" \
+  "turn after a $warmup warm-up;"
+echo "$cores cores shared by wrk and the server; nginx worker_processes $cores"
 printf '%-34s %13s %13s %7s %12s %12s %7s\n' "case" "launcher r/s" "nginx r/s" "ratio" \
   "launcher p99" "nginx p99" "ratio"
 for row in "${rows[@]}"; do
-  IFS='|' read -r label ours theirs <<<"$row"
-  read -r our_rps our_p99 <<<"$ours"
-  read -r their_rps their_p99 <<<"$theirs"
+  IFS='|' read -r label our_rps their_rps our_p99 their_p99 <<<"$row"
   awk -v l="$label" -v a="$our_rps" -v b="$their_rps" -v c="$our_p99" -v d="$their_p99" 'BEGIN {
     printf "%-34s %13.0f %13.0f %7.2f %10.2fms %10.2fms %7.2f\n", l, a, b, a / b, c, d, (d > 0 ? c / d : 0) }'
 done
