@@ -46,8 +46,9 @@ async function readCanvas(page, lines) {
     x.fillStyle = '#000';
     x.font = '48px sans-serif';
     satirlar.forEach((s, i) => x.fillText(s, 20, 80 + 90 * i));
-    const sonuc = await WQ_OCR(c);
-    return sonuc.data.text;
+    const durumlar = new Set();
+    const sonuc = await WQ_OCR(c, m => durumlar.add(m.status));
+    return { text: sonuc.data.text, progress: [...durumlar] };
   }, lines);
 }
 
@@ -93,8 +94,9 @@ test('the built-in copies: PDF text and Turkish OCR, with nothing asked of the n
   assert.equal(await page.evaluate(() => WQ_PDF().then(m => m.GlobalWorkerOptions.workerSrc)),
     launcher.url + 'lib/pdfjs/pdf.worker.min.mjs');
 
-  const text = await readCanvas(page, SAMPLE);
+  const { text, progress } = await readCanvas(page, SAMPLE);
   assert.deepEqual(text.trim().split('\n').map(s => s.trim()), SAMPLE);
+  assert.ok(progress.includes('recognizing text'), 'progress reaches the caller: ' + progress.join(', '));
 
   const outside = requests.filter(u => !u.startsWith(launcher.url) && !u.startsWith('blob:') && !u.startsWith('data:'));
   assert.deepEqual(outside, []);
@@ -151,6 +153,6 @@ test('code from a network address runs only when it matches its pinned hash', as
   });
   assert.deepEqual(ocrTampered, { message: OCR_FAIL, tesseract: 'undefined' });
 
-  const text = await readCanvas(page, SAMPLE.slice(1));
+  const { text } = await readCanvas(page, SAMPLE.slice(1));
   assert.equal(text.trim(), SAMPLE[1]);
 });

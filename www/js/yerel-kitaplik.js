@@ -147,7 +147,9 @@
       .then(ocrAgSecenekleri);
   }
 
-  function WQ_OCR(kaynak) {
+  // `ilerleme`, when given, receives the library's progress reports ({status, progress}) so a
+  // screen can show how far loading and recognition have come.
+  function WQ_OCR(kaynak, ilerleme) {
     return yerelKlasorler()
       .then(function (k) {
         if (!k.ocr) return ocrAgdan();
@@ -156,7 +158,10 @@
             workerBlobURL: false };
         }, ocrAgdan);
       })
-      .then(function (secenekler) { return window.Tesseract.recognize(kaynak, "tur", secenekler); });
+      .then(function (secenekler) {
+        if (typeof ilerleme === "function") secenekler.logger = ilerleme;
+        return window.Tesseract.recognize(kaynak, "tur", secenekler);
+      });
   }
   WQ_OCR.ag = OCR_AG;
 
