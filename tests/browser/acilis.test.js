@@ -3,6 +3,8 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const path = require('path');
+const { pathToFileURL } = require('url');
 const { startLauncher } = require('../support/launcher.js');
 const { launchBrowser } = require('../support/browser.js');
 
@@ -90,4 +92,22 @@ test('a hand cursor over clickable things, and only there', async t => {
     kapali: [false, 'not-allowed'],
     bProfil: [false, 'pointer'],
   });
+});
+
+test('opened from disk: no manifest link or worker added, and the loader turns to the network copies', async t => {
+  const context = await browser.newContext();
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', e => errors.push(e.message));
+  await page.goto(pathToFileURL(path.join(__dirname, '..', '..', 'www', 'index.html')).href);
+  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
+  assert.deepEqual(errors, []);
+  assert.equal(await page.title(), 'Kuzeyfeni');
+  assert.equal(await page.locator('link[rel=manifest]').count(), 1, 'only the link written in the page');
+  const requested = [];
+  page.on('request', r => requested.push(r.url()));
+  assert.equal(await page.evaluate(() => WQ_PDF().then(() => 'yüklendi', e => e.message)),
+    'PDF okuyucu yüklenemedi (paket içi kitaplık yok ve internet bağlantısı kurulamadı).');
+  assert.ok(requested.some(u => u.startsWith('https://') && u.endsWith('/pdf.min.mjs')), requested.join('\n'));
 });
