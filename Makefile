@@ -8,7 +8,7 @@ APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	g++-mingw-w64-x86-64-posix wine wine64 \
 	chromium xvfb poppler-utils tesseract-ocr-tur \
 	libreoffice-writer-nogui unzip
-BENCH_PACKAGES := wrk nginx-light
+BENCH_PACKAGES := wrk nginx-light curl
 
 NATIVE := build/native
 WINDOWS := build/windows
