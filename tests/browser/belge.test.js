@@ -114,6 +114,25 @@ test('the document box shows the block list as text and prints nothing but the d
   await page.evaluate(() => window.land(false));
   assert.deepEqual((await printed('yine-dikey')).sizes[0], [595, 842]);
 
+  // A question is never split across pages: each one's number and answer share a page (the blank
+  // areas differ in height, so that page ends fall inside questions).
+  await page.evaluate(() => {
+    const qs = Array.from({ length: 24 }, (_, i) => ({
+      t: 'q', n: i + 1, x: `Soru ${i + 1} metni`, sec: ['A) bir', 'B) iki', 'C) üç', 'D) dört'], dogru: 'A', bos: 2 + (i % 5), cevap: `Yanıt ${i + 1}.`,
+    }));
+    document.getElementById('doc').innerHTML = window.ZV.toHtml(qs);
+  });
+  const file = path.join(dir, 'sorular.pdf');
+  await page.pdf({ path: file, preferCSSPageSize: true });
+  const count = Number(/^Pages:\s+(\d+)/m.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
+  assert.ok(count >= 3, `${count} pages`);
+  const onPage = Array.from({ length: count }, (_, i) =>
+    squash(execFileSync('pdftotext', ['-f', String(i + 1), '-l', String(i + 1), file, '-'], { encoding: 'utf8' })));
+  for (let n = 1; n <= 24; n++) {
+    const start = onPage.findIndex(p => p.includes(`${n}. Soru ${n} metni`));
+    assert.ok(start >= 0 && onPage[start].includes(`Cevap: Yanıt ${n}.`), `question ${n} is split`);
+  }
+
   // The Word file of the same list carries the same text.
   const xml = await page.evaluate(() => window.ZV.toDocXml(window.cur.build(window.P, window.F)));
   const words = xml.replace(/<w:br\/>/g, ' ').replace(/<w:tab\/>/g, ' ').replace(/<[^>]+>/g, '')
