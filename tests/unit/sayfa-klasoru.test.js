@@ -40,6 +40,10 @@ test('the module scripts load in their fixed order and all exist', () => {
     'js/depo.js', 'js/meb.js', 'js/native.js', 'js/zv.js', 'js/zv-blok.js', 'js/zv-docx.js', 'js/ana-ekran.js',
     'planlar.js', 'paket.js', 'bep-havuz.js', 'planlar-ui.js', 'cz-cozumle.js',
     'ekler.js', 'rehberlik-ek.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js']);
+  assert.deepEqual([...doc.head.querySelectorAll('script')].map(s => s.getAttribute('src')),
+    ['js/tema-kilit.js', 'js/yerel-kitaplik.js', 'js/imlec.js'], 'the boot scripts run in the head, before the body');
+  assert.equal(doc.querySelector('main').compareDocumentPosition(doc.querySelector('script[src="js/depo.js"]')) &
+    4, 4, 'the body scripts come after the layout they draw into');
   const links = [...doc.querySelectorAll('link[href]')].map(l => l.getAttribute('href'));
   for (const file of [...scripts, ...links]) assert.ok(fs.existsSync(path.join(WWW, file)), file);
 });
