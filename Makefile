@@ -6,7 +6,7 @@ SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	g++-mingw-w64-x86-64-posix wine wine64 \
-	chromium xvfb poppler-utils tesseract-ocr-tur \
+	chromium xvfb poppler-utils iproute2 tesseract-ocr-tur \
 	libreoffice-writer-nogui unzip
 BENCH_PACKAGES := wrk nginx-light curl
 
@@ -63,16 +63,15 @@ serve: native
 
 test-launcher: native
 	cd $(NATIVE) && ctest --output-on-failure -j2
+	tools/isolated-network.sh node --test --test-concurrency=1 tests/launcher/
 
-# The wine server and its helper processes are started first, with their output elsewhere: a
-# helper that inherits ctest's pipe keeps ctest waiting after the last test has ended.
 test-windows: windows
-	wineserver -p >/dev/null 2>&1 </dev/null; wine wineboot >/dev/null 2>&1 </dev/null; \
-	cd $(WINDOWS) && ctest --output-on-failure; rc=$$?; wineserver -k; exit $$rc
+	tools/isolated-network.sh tools/windows-tests.sh $(WINDOWS)
 
 test-page: native
 	node --test tests/unit/
-	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni node --test --test-concurrency=1 tests/browser/
+	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni tools/isolated-network.sh \
+	  node --test --test-concurrency=1 tests/browser/
 
 test: test-launcher test-windows test-page
 

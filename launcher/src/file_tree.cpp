@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/platform.h"
 
@@ -114,11 +113,13 @@ std::optional<FileData> DiskTree::read(std::string_view path) const {
   if (!fs::is_regular_file(file, ec)) return std::nullopt;
   auto written = fs::last_write_time(file, ec);
   if (ec) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  auto text = std::make_shared<std::string>(std::istreambuf_iterator<char>(in),
-                                            std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  auto text = std::make_shared<std::string>(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(text->data(), size)) return std::nullopt;  // shrank while we read
   FileData data;
   data.owner = text;
   data.bytes = *text;
