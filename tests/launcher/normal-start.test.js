@@ -65,6 +65,22 @@ test('a second start opens a window on the running instance and ends without ser
   assert.strictEqual(world.log().trim().split('\n').length, 1, 'a reusing launcher logs nothing');
 });
 
+test('a second start finds an instance that serves on a later port after its 20 probes', async t => {
+  const world = makeWorld();
+  const other = await occupy(47431, '<!doctype html>');
+  t.after(async () => { await world.cleanup(); await new Promise(r => other.close(r)); });
+  world.start();
+  await waitFor(async () => (await pingBody(47432)) !== null, 10000, 'the first instance on 47432');
+  const startedAt = Date.now();
+  const second = world.start();
+  assert.strictEqual(await second.ended, 0);
+  const took = Date.now() - startedAt;
+  assert.ok(took >= 10000, `gave up probing the first port after ${took} ms`);
+  const starts = await waitFor(() => world.browserStarts().length === 2 && world.browserStarts(),
+    5000, 'the second window');
+  assert.ok(starts.every(a => a[0] === '--app=http://127.0.0.1:47432/yukle.html'));
+});
+
 test('five starts at once give exactly one server and five windows', async t => {
   const world = makeWorld();
   t.after(() => world.cleanup());
