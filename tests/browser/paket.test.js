@@ -20,7 +20,6 @@ const CATALOGUE = `(function () {
     Object.keys(ek || {}).forEach(function (k) { t[k] = ek[k]; });
     ZV.T.push(t);
   }
-  e("ev_tum", "Tüm Evraklar", "Tüm Evraklar (kategori / ay / bu ay)");
   e("gorusme", "Rehberlik", "Öğrenci Görüşme Formu");
   e("veli_top", "Veli", "Veli Toplantısı Tutanağı");
   e("yazili", "Yazılı / Sınav", "Yazılı Sınav Kâğıdı");
@@ -148,11 +147,12 @@ test('a filtered id leaves the open screen as it was and says so in the error st
 test('the class-teacher edition drops the counsellor tools and the excluded ids; defaults stand in for missing lists', async t => {
   const paket = paketMetni({ ad: 'Sınıf Kuzeyfeni', surum: '2.0', tur: 'sinif', haric: ['veli_top', 'kfn_hedef'] });
   const { page, state } = await boot(t, { paket, profile: PROFILE });
-  assert.deepEqual(state.ids, ['ev_tum', 'gorusme', 'rpd_karar', 'oz_1', 'zv_siniflar']);
+  // The main screen's two calendar entries belong to "Tüm Evraklar", one of the default categories.
+  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'rpd_karar', 'oz_1', 'zv_siniflar']);
   assert.deepEqual([...state.listed].sort(), [...state.ids].sort());
   assert.equal(state.header, 'Sınıf Kuzeyfeni v2.0');
   assert.equal(state.title, 'Sınıf Kuzeyfeni');
-  assert.match(state.work, /\n5 şablon hazır\./);
+  assert.match(state.work, /\n6 şablon hazır\./);
   await page.evaluate(() => sel('gorusme'));
   await page.evaluate(() => sel('kfn_icmal'));
   assert.equal(await page.locator('#work h2').textContent(), 'Öğrenci Görüşme Formu');
@@ -163,14 +163,15 @@ test('any edition other than "sinif" counts as the counsellor edition', async t 
   const paket = paketMetni({ ad: 'Kuzeyfeni', surum: '1.1.7', tur: 'Sinif', katlar: ['Rehberlik'], idler: [], haric: ['kfn_dt_plan'] });
   const { state } = await boot(t, { paket });
   assert.deepEqual(state.ids, ['gorusme', 'oz_1', 'kfn_hedef', 'kfn_icmal', 'kfn_dt_surec']);
-  assert.match(state.work, /^Profilim\n/, 'an incomplete profile opens the profile form, which the hooks leave alone');
+  assert.match(state.work, /^Hoş geldiniz! 1 dakikada başlayın\.\n[^]*\nProfilim\n/,
+    'an incomplete profile opens the profile form, which the hooks leave alone');
 });
 
 test('without a package record nothing is filtered or renamed', async t => {
   const { state } = await boot(t, { paket: '// Bu pakette kayıt yok.\n', profile: PROFILE });
-  assert.deepEqual(state.ids, ['ev_tum', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar', 'yillik', 'oz_1',
+  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar', 'yillik', 'oz_1',
     'zv_siniflar', 'kfn_hedef', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec']);
   assert.equal(state.header, 'Tebeşirim v0.9');
   assert.equal(state.title, 'Kuzeyfeni');
-  assert.match(state.work, /\n8 şablon hazır\./, 'without a record the hooks do not redraw the home screen');
+  assert.match(state.work, /\n9 şablon hazır\./, 'without a record the hooks do not redraw the home screen');
 });
