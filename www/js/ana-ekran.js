@@ -299,8 +299,15 @@
     w.appendChild(h("div", { id: "msg", "class": "msg", hidden: true, role: "status", "aria-live": "polite" }));
     var yil = h("input", { name: "egitim_yili", type: "text", on: { input: upd, change: upd } });
     yil.value = metin(window.F.egitim_yili);
-    var alanlar = [h("label", {}, ["Eğitim-öğretim yılı", yil])].concat((t.alan || []).map(function (a) {
-      var genis = a.type === "list" || a.type === "area" || a.type === "textarea";
+    var alanlar = [h("label", {}, ["Eğitim-öğretim yılı", yil])].concat((t.alan || []).map(function (a, i) {
+      // A label around a row editor would name its first control (the add button of an empty list)
+      // after the field, and a click on the caption would press it: the rows form a named group.
+      if (a.type === "list") {
+        var baslikId = "dfAlan" + i;
+        return h("div", { "class": "wide lwgrp", role: "group", "aria-labelledby": baslikId },
+          [h("span", { id: baslikId, text: a.l || a.k }), alanKontrolu(a)]);
+      }
+      var genis = a.type === "area" || a.type === "textarea";
       return h("label", { "class": genis ? "wide" : "" }, [h("span", { text: a.l || a.k }), alanKontrolu(a)]);
     }));
     var form = h("form", { id: "dform", "class": "form", on: { submit: function (e) { e.preventDefault(); } } }, alanlar);
@@ -459,9 +466,10 @@
       var girdi = h("input", { name: a[0], type: "text", autocomplete: a[0] === "ad" ? "name" : "off" });
       girdi.value = metin(P[a[0]]);
       return h("label", {}, [a[1], girdi]);
-    }).concat([h("div", { "class": "wide", role: "group", "aria-labelledby": "zlBaslik" }, [
+    }).concat([h("div", { "class": "wide lwgrp", role: "group", "aria-labelledby": "zlBaslik" }, [
       h("span", { id: "zlBaslik", text: "Zümre üyeleri (siz hariç)" }), zl, uyeEkle
-    ])]));
+    ]), h("div", { "class": "wide" }, h("button", { id: "kaydet", type: "submit" }, "Kaydet"))]));
+    // Enter in any field saves, as the button does.
     form.addEventListener("submit", function (e) { e.preventDefault(); kaydet(); });
     w.appendChild(form);
     function kaydet() {
@@ -472,7 +480,6 @@
         ? "Profil kaydedildi. Üstteki \"☰ Şablonlar ve bölümler\" düğmesine dokunup bir şablon seçin."
         : "Profil kaydedildi. Soldaki listeden bir şablon seçebilirsiniz.");
     }
-    w.appendChild(h("button", { id: "kaydet", type: "button", on: { click: kaydet } }, "Kaydet"));
   }
 
   function gizlilik() {
