@@ -1,0 +1,110 @@
+// Keystroke to preview in headless Chromium against the real launcher: the time from a key press in
+// a field of the largest form to the preview rebuilt and laid out again, median and 95th percentile.
+// The form measured is the catalogue template with the most fields and, beside it, a large form
+// registered here (40 fields, three filled list fields, a long table), so that the figure means
+// something while the catalogue is still small. The target is one frame (16 ms).
+'use strict';
+const { startLauncher } = require('../tests/support/launcher.js');
+const { launchBrowser } = require('../tests/support/browser.js');
+
+const KEYS = Number(process.env.KEYS || 200);
+// Keys of the US layout, so that every one sends a real keydown before its input.
+const TEXT = 'Ogrencinin derse katilimi artti, odevlerini duzenli yapiyor. ';
+
+function pct(values, p) {
+  const s = [...values].sort((a, b) => a - b);
+  return s[Math.min(s.length - 1, Math.ceil(p / 100 * s.length) - 1)];
+}
+
+// Registers the large form; its build makes a heading, a key-value table of every field, the lists
+// as bullet lists and a table of 60 rows.
+function registerLarge() {
+  const alan = [];
+  for (let i = 0; i < 30; i++) alan.push({ k: 'a' + i, l: 'Alan ' + (i + 1) });
+  for (let i = 0; i < 4; i++) alan.push({ k: 's' + i, l: 'Seçim ' + (i + 1), type: 'select', opts: ['Bir', 'İki', 'Üç'] });
+  for (let i = 0; i < 3; i++) alan.push({ k: 'l' + i, l: 'Liste ' + (i + 1), type: 'list' });
+  for (let i = 0; i < 3; i++) alan.push({ k: 'm' + i, l: 'Açıklama ' + (i + 1), type: 'area' });
+  const k = window.ZV.kit;
+  window.ZV.T.push({
+    id: 'bench_buyuk', kat: 'Rehberlik', baslik: 'Büyük Form', kaynak: 'ölçüm', alan,
+    build: (p, f) => k.baslikBlok(p, 'BÜYÜK FORM').concat([
+      k.meta(p, f, alan.filter(a => a.type !== 'list').map(a => [a.l, f[a.k] || '……………'])),
+      ...[0, 1, 2].map(i => ({ t: 'ul', items: k.lines(f['l' + i]) })),
+      k.tablo(['Sıra', 'Öğrenci', 'Gözlem', 'Karar'], 60,
+        Array.from({ length: 60 }, (_, r) => [String(r + 1), f.a0 || '', f.m0 || '', f.s0 || ''])),
+      k.mudurOnay(p, f), k.imza([p.ad]),
+    ]),
+  });
+  const rows = Array.from({ length: 20 }, (_, i) => 'Satır ' + (i + 1)).join('\n');
+  localStorage.setItem('zv_f_bench_buyuk', JSON.stringify({ l0: rows, l1: rows, l2: rows }));
+}
+
+async function measure(page, id) {
+  const field = await page.evaluate(id => {
+    window.sel(id);
+    const t = window.ZV.get(id);
+    const a = (t.alan || []).find(x => !x.type || x.type === 'area' || x.type === 'textarea');
+    return { name: a ? a.k : 'egitim_yili', fields: (t.alan || []).length, title: t.baslik };
+  }, id);
+  await page.evaluate(() => {
+    window.__olc = [];
+    window.__isle = [];
+    let basla = null, girdi = null;
+    document.addEventListener('keydown', e => { basla = e.timeStamp; }, true);
+    document.addEventListener('input', () => { girdi = performance.now(); }, true);
+    // The preview is rebuilt inside the input handler; a listener added after it on the window
+    // sees it done, and reading the box's size makes the browser lay it out now.
+    window.addEventListener('input', () => {
+      if (basla === null) return;
+      document.getElementById('doc').getBoundingClientRect();
+      const son = performance.now();
+      window.__olc.push(son - basla);
+      window.__isle.push(son - girdi);
+      basla = null;
+    });
+  });
+  const control = page.locator(`#dform [name="${field.name}"]`);
+  await control.focus();
+  for (let i = 0; i < 60; i++) await page.keyboard.press(TEXT[i % TEXT.length]);   // warm-up
+  await page.evaluate(() => { window.__olc = []; window.__isle = []; });
+  for (let i = 0; i < KEYS; i++) await page.keyboard.press(TEXT[i % TEXT.length]);
+  const ms = await page.evaluate(() => window.__olc);
+  const handler = await page.evaluate(() => window.__isle);
+  const size = await page.evaluate(() => document.getElementById('doc').getElementsByTagName('*').length);
+  return { ...field, ms, handler, size };
+}
+
+(async () => {
+  const launcher = await startLauncher();
+  const browser = await launchBrowser();
+  try {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    await context.addInitScript(() => {
+      if (!localStorage.getItem('zv_profil_v1')) {
+        localStorage.setItem('zv_profil_v1', JSON.stringify({ ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu', il: 'Ankara', mudur: 'Mehmet Öz' }));
+      }
+    });
+    const page = await context.newPage();
+    await page.goto(launcher.url + 'yukle.html');
+    await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+    const largest = await page.evaluate(() => {
+      const forms = window.ZV.T.filter(t => t && typeof t.build === 'function' &&
+        !['evgo', 'ozel', 'sinav', 'yplan', 'belge', 'mevzuat', 'yazi', 'zvx'].some(f => t[f]));
+      forms.sort((a, b) => (b.alan || []).length - (a.alan || []).length);
+      return forms.length ? forms[0].id : null;
+    });
+    await page.evaluate(registerLarge);
+    const ids = largest ? [largest, 'bench_buyuk'] : ['bench_buyuk'];
+    if (!largest) console.log('the catalogue holds no ordinary template yet; only the registered large form is measured');
+    for (const id of ids) {
+      const r = await measure(page, id);
+      console.log(`${r.title} (${r.fields} fields, preview of ${r.size} elements), field "${r.name}", ${r.ms.length} keystrokes:`);
+      console.log(`  keystroke to preview rebuilt and laid out: median ${pct(r.ms, 50).toFixed(2)} ms, p95 ${pct(r.ms, 95).toFixed(2)} ms, max ${Math.max(...r.ms).toFixed(2)} ms (target 16 ms)`);
+      console.log(`  of which the input handler (store, rebuild, layout): median ${pct(r.handler, 50).toFixed(2)} ms, p95 ${pct(r.handler, 95).toFixed(2)} ms`);
+    }
+    await context.close();
+  } finally {
+    await browser.close();
+    await launcher.stop();
+  }
+})().catch(e => { console.error(e); process.exit(1); });
