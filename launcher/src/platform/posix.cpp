@@ -104,21 +104,26 @@ bool singleInstance() {
   return !held;
 }
 
+// Every executable of that name on PATH, in PATH order.
+static std::vector<fs::path> onPath(const char* name) {
+  std::vector<fs::path> found;
+  std::string path = environmentPath("PATH").string();
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t end = std::min(path.find(':', start), path.size());
+    fs::path file = fs::path(path.substr(start, end - start)) / name;
+    if (end > start && ::access(file.c_str(), X_OK) == 0) found.push_back(file);
+    start = end + 1;
+  }
+  return found;
+}
+
 std::vector<fs::path> browserCandidates() {
   static constexpr const char* kNames[] = {"microsoft-edge", "microsoft-edge-stable",
                                            "google-chrome", "google-chrome-stable",
                                            "chromium", "chromium-browser"};
-  std::vector<fs::path> folders;
-  std::string path = environmentPath("PATH").string();
-  for (std::size_t start = 0; start <= path.size();) {
-    std::size_t end = std::min(path.find(':', start), path.size());
-    if (end > start) folders.emplace_back(path.substr(start, end - start));
-    start = end + 1;
-  }
   std::vector<fs::path> candidates;
   for (const char* name : kNames)
-    for (const auto& folder : folders)
-      if (::access((folder / name).c_str(), X_OK) == 0) candidates.push_back(folder / name);
+    for (auto& file : onPath(name)) candidates.push_back(std::move(file));
   return candidates;
 }
 
@@ -174,16 +179,8 @@ std::string startProcess(const fs::path& program, const std::vector<std::string>
 }
 
 void openWithDefaultHandler(std::string_view url) {
-  std::string path = environmentPath("PATH").string();
-  for (std::size_t start = 0; start <= path.size();) {
-    std::size_t end = std::min(path.find(':', start), path.size());
-    fs::path opener = fs::path(path.substr(start, end - start)) / "xdg-open";
-    if (end > start && ::access(opener.c_str(), X_OK) == 0) {
-      startProcess(opener, {std::string(url)});
-      return;
-    }
-    start = end + 1;
-  }
+  auto openers = onPath("xdg-open");
+  if (!openers.empty()) startProcess(openers.front(), {std::string(url)});
 }
 
 // Chromium on Linux marks a profile in use with the symlink SingletonLock -> "<host>-<pid>"; a
