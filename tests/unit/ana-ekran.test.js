@@ -1,0 +1,207 @@
+// The main screen in a jsdom window: the file names of the Word and PDF buttons, the screens that
+// entries with a screen flag hand to other modules, the calendar entries, the calls into the
+// reminder and suggestion modules, and a page that stays up whatever those modules or the stored
+// values do.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const { JSDOM, VirtualConsole } = require('jsdom');
+
+const WWW = path.join(__dirname, '..', '..', 'www');
+const read = f => fs.readFileSync(path.join(WWW, f), 'utf8');
+const INDEX = read('index.html');
+const ENGINE = ['js/depo.js', 'js/meb.js', 'js/native.js', 'js/zv.js', 'js/zv-blok.js', 'js/zv-docx.js'].map(read);
+const MAIN = read('js/ana-ekran.js');
+const wait = ms => new Promise(ok => setTimeout(ok, ms));
+const plain = x => JSON.parse(JSON.stringify(x));
+
+// `before` runs after the engine and before the main screen (registering templates, stand-in
+// modules); `stored` seeds local storage.
+function page({ before = '', stored = {} } = {}) {
+  const virtualConsole = new VirtualConsole();
+  const errors = [];
+  virtualConsole.on('jsdomError', e => errors.push(e.message));
+  virtualConsole.on('error', e => errors.push(String(e && e.message || e)));
+  const { window } = new JSDOM(INDEX, { runScripts: 'outside-only', url: 'http://127.0.0.1/', virtualConsole });
+  for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, v);
+  for (const text of ENGINE) window.eval(text);
+  window.eval(`ZV.T.push({ id: "gorusme", kat: "Rehberlik", baslik: "Öğrenci Görüşme Formu", kaynak: "Deneme",
+    alan: [{ k: "ogrenci", l: "Öğrenci" }, { k: "tur", l: "Tür", type: "select", opts: ["Bireysel", "Grup"] },
+      { k: "tarih", l: "Tarih", type: "date" }, { k: "notlar", l: "Notlar (alt alta)", type: "textarea" }],
+    build: function (p, f) { return [{ t: "p", x: "Öğrenci: " + (f.ogrenci || "") + " / " + f.tur }]; } });`);
+  window.eval(before);
+  window.eval(MAIN);
+  return { window, errors, $: id => window.document.getElementById(id) };
+}
+
+function type(window, el, value) {
+  el.value = value;
+  el.dispatchEvent(new window.Event('input', { bubbles: true }));
+}
+
+test('file names of the Word and PDF buttons: title and date, unsafe runs made one underscore', async () => {
+  const { window, $ } = page();
+  const cases = [
+    ['Veli Toplantısı Tutanağı', '2026-12-14', 'Veli_Toplantısı_Tutanağı_14.12.2026'],
+    ['Veli "Görüş" / Talep: Formu', '2026-12-14', 'Veli_Görüş_Talep_Formu_14.12.2026'],
+    ['İl Hâkimi Yazısı (Ek-2)', '2027-01-04', 'İl_Hâkimi_Yazısı_Ek-2_04.01.2027'],
+    ['Görüşme Formu', '', 'Görüşme_Formu_20_'],
+  ];
+  const titles = [];
+  window.print = () => titles.push(window.document.title);
+  window.document.title = 'Kuzeyfeni';
+  for (const [i, [baslik, tarih, want]] of cases.entries()) {
+    window.ZV.get('gorusme').baslik = baslik;
+    window.sel('gorusme');
+    type(window, $('dform').elements.tarih, tarih);
+    $('bPdf').click();
+    assert.equal(window.document.title, want, 'the browser proposes the title as the file name');
+    assert.equal(titles.length, i, 'the print dialog waits');
+    await wait(320);
+    assert.equal(window.document.title, 'Kuzeyfeni', 'and the title is restored after it');
+  }
+  assert.deepEqual(titles, cases.map(c => c[2]));
+  assert.equal(window.document.title, 'Kuzeyfeni');
+  // The Word button offers the same name with its extension.
+  const names = [];
+  window.URL.createObjectURL = () => 'blob:x';
+  window.URL.revokeObjectURL = () => {};
+  window.HTMLAnchorElement.prototype.click = function () { names.push(this.download); };
+  $('bDocx').click();
+  assert.deepEqual(names, ['Görüşme_Formu_20_.docx']);
+  assert.equal($('msg').textContent, 'Word dosyası indirildi: Görüşme_Formu_20_.docx');
+});
+
+test('the calendar entries lead the catalogue and open the calendar screens, with or without the reminders module', () => {
+  const withEv = page({
+    before: `ZV.T.push({ id: "ev_tum", kat: "Eski", baslik: "eski", build: function () { return []; } });
+      window.EV = { init: function (c) { window.__evc = c; }, tum: function (w, o) { __calls.push("tum:" + o); w.appendChild(document.createElement("h2")).textContent = "Tüm"; },
+        hatUI: function (w) { __calls.push("hatir"); }, used: function (id) { __calls.push("used:" + id); } };
+      window.__calls = [];`,
+  });
+  const w = withEv.window;
+  assert.deepEqual(plain(w.ZV.T.slice(0, 3).map(t => [t.id, t.kat, t.baslik, t.evgo || ''])), [
+    ['ev_tum', 'Tüm Evraklar', 'Tüm Evraklar (kategori / ay / bu ay)', 'tum'],
+    ['ev_hatir', 'Tüm Evraklar', 'Hatırlatıcılar', 'hatir'],
+    ['gorusme', 'Rehberlik', 'Öğrenci Görüşme Formu', ''],
+  ]);
+  assert.equal(w.ZV.T.filter(t => t.id === 'ev_tum').length, 1);
+  assert.equal(w.__evc.app, 'zv');
+  assert.deepEqual(plain(w.__evc.list().map(t => t.id)), ['gorusme'], 'the reminders see neither calendar views nor own documents');
+  w.sel('gorusme');
+  w.land(true);
+  w.sel('ev_tum');
+  assert.equal(w.document.getElementById('pland'), null, 'landscape off');
+  assert.equal(w.cur, null);
+  assert.ok(withEv.$('msg').hidden, 'a hidden message area');
+  w.evGo('tum', 'bu-ay');
+  w.sel('ev_hatir');
+  assert.deepEqual(plain(w.__calls), ['used:gorusme', 'tum:undefined', 'tum:bu-ay', 'hatir']);
+
+  const bare = page();
+  bare.window.sel('ev_hatir');
+  assert.equal(bare.$('work').querySelector('h2').textContent, 'Hatırlatıcılar');
+  assert.equal(bare.$('work').querySelector('p').textContent, 'Takvim ve hatırlatıcılar bu pakette yok.');
+});
+
+test('entries with a screen flag go to their modules; the letter screen gets the filter and the letter to open', () => {
+  const { window, $ } = page({
+    before: `ZV.T.push(
+      { id: "mevzuat", kat: "Mevzuat", baslik: "Mevzuat", mevzuat: true },
+      { id: "yazi", kat: "Yazı Şablonları", baslik: "Resmî Yazılar", yazi: true },
+      { id: "oz_7", kat: "Benim", baslik: "Kendi Belgem", ozel: true, build: function () { return [{ t: "p", x: "oz" }]; } });
+      window.__calls = [];
+      window.MZ = { ui: function (w) { __calls.push(["mz", w.id]); } };
+      window.YZ = { ui: function (w, P, filt, key) { window.__filt = filt; __calls.push(["yz", w.id, P.ad, key || ""]); } };
+      window.OZ = { ui: function (w, id, c) { __calls.push(["oz", w.id, id, c.build(c.P, {})[0].x, typeof c.msg]); } };`,
+    stored: { zv_profil_v1: '{"ad":"Ayşe","okul":"Işık"}' },
+  });
+  window.sel('mevzuat');
+  window.YZ_OPEN = 'Nöbet Çizelgesi';
+  window.sel('yazi');
+  assert.equal(window.YZ_OPEN, undefined, 'the letter to open is taken once');
+  window.sel('yazi');
+  window.sel('oz_7');
+  assert.deepEqual(plain(window.__calls), [['mz', 'work'], ['yz', 'work', 'Ayşe', 'Nöbet Çizelgesi'], ['yz', 'work', 'Ayşe', ''],
+    ['oz', 'work', 'oz_7', 'oz', 'function']]);
+  assert.equal(window.cur.id, 'oz_7');
+  assert.equal($('cats').querySelector('button.on').dataset.id, 'oz_7');
+  const letters = [
+    ['Dilekçe', 'Öğretmen Dilekçeleri', true], ['Yazı', 'Genel Yazışmalar', true], ['Belge', 'Öğrenci İşleri', true],
+    ['Rehberlik Servisi Yazısı', 'Diğer', true], ['Ders Programı', 'Diğer', true], ['Dersler', 'Diğer', false],
+    ['Kulüp Danışmanlığı', 'Diğer', true], ['Satın Alma', 'Muhasebe', false], ['öğretmen izni', 'Diğer', false],
+  ];
+  for (const [name, kat, want] of letters) assert.equal(window.__filt(name, kat), want, `${name} / ${kat}`);
+});
+
+test('opening a form: saved values but the default date, unknown saved choices kept, the suggestion box before the form', () => {
+  const { window, $ } = page({
+    before: `window.EV = { used: function () {}, ipucu: function (t, f, uygula) {
+        var b = document.createElement("div"); b.id = "ipucu"; b.textContent = t.id + ":" + f.ogrenci;
+        b.onclick = function () { uygula({ ogrenci: "Önerilen", tur: "Grup" }); }; return b; } };`,
+    stored: { zv_f_gorusme: JSON.stringify({ ogrenci: 'Ali', tur: 'Aile', tarih: '2020-01-01', notlar: 'a\nb', x: { y: 1 } }) },
+  });
+  window.sel('gorusme');
+  const form = $('dform');
+  assert.equal(form.elements.ogrenci.value, 'Ali');
+  assert.equal(form.elements.tur.value, 'Aile', 'a saved choice that the list lacks is not lost');
+  assert.equal(form.elements.tarih.value, window.ZV.isGunuBugun());
+  assert.equal(form.elements.notlar.type, 'hidden', '"alt alta" made the field a list');
+  assert.equal($('dform').querySelectorAll('.lw[data-lw="notlar"] .lwrow').length, 2);
+  assert.equal(window.F.x, undefined, 'a saved value that is no text is dropped');
+  assert.equal(form.previousElementSibling.id, 'ipucu');
+  assert.equal(form.previousElementSibling.textContent, 'gorusme:Ali');
+  form.previousElementSibling.click();
+  assert.equal($('dform').elements.ogrenci.value, 'Önerilen');
+  assert.equal($('doc').textContent, 'Öğrenci: Önerilen / Grup');
+  assert.equal(JSON.parse(window.localStorage.getItem('zv_f_gorusme')).ogrenci, 'Önerilen');
+});
+
+test('only the templates registered before the main screen are converted to lists', () => {
+  const { window } = page();
+  window.ZV.T.push({ id: 'sonra', kat: 'Rehberlik', baslik: 'Sonra', alan: [{ k: 'a', l: 'Adlar (her satıra bir)', type: 'area' }],
+    build: () => [] });
+  window.sel('sonra');
+  assert.equal(window.document.querySelector('#dform textarea[name=a]').tagName, 'TEXTAREA');
+});
+
+test('a fault in another module or a stored value of the wrong shape never blanks the page', () => {
+  const cases = [
+    { before: 'window.EV = { init: function () { throw new Error("bozuk"); } }; window.GS = { init: function () { throw new Error("bozuk"); } };' },
+    { stored: { zv_profil_v1: '[1,2]', zv_open: '"metin"', zv_f_gorusme: 'null' } },
+    { stored: { zv_profil_v1: '{"ad": "Ayşe", "okul": "Işık", "zumre": "tek ad"}' } },
+  ];
+  for (const c of cases) {
+    const { window, $ } = page(c);
+    assert.ok($('work').querySelector('h2'), JSON.stringify(c));
+    window.sel('gorusme');
+    assert.equal($('work').querySelector('h2').textContent, 'Öğrenci Görüşme Formu');
+    window.profil();
+    assert.equal($('zl').querySelectorAll('input').length, 1);
+  }
+});
+
+test('messages: shown in the screen\'s area in the error style or not, dropped where there is none', () => {
+  const { window, $ } = page({ stored: { zv_profil_v1: '{"ad":"A","okul":"B"}' } });
+  window.msg('yok');
+  assert.equal($('msg'), null, 'the home screen has no message area');
+  window.sel('gorusme');
+  window.msg('Hata oldu', 'err');
+  assert.deepEqual([$('msg').className, $('msg').textContent, $('msg').hidden], ['msg err', 'Hata oldu', false]);
+  window.msg('Tamam');
+  assert.equal($('msg').className, 'msg');
+});
+
+test('the element builder sets text, skips empty attributes and wires listeners', () => {
+  const { window } = page();
+  let clicks = 0;
+  const el = window.h('button', { id: 'b', title: '', 'data-x': null, disabled: false, hidden: true, text: '<b>x</b>',
+    on: { click: () => clicks++ } });
+  assert.equal(el.outerHTML, '<button id="b" hidden="">&lt;b&gt;x&lt;/b&gt;</button>');
+  el.click();
+  assert.equal(clicks, 1);
+  const div = window.h('div', {}, ['a', '', null, 0, window.h('i', {}, 'b')]);
+  assert.equal(div.innerHTML, 'a0<i>b</i>');
+});
