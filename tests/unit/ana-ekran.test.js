@@ -205,3 +205,48 @@ test('the element builder sets text, skips empty attributes and wires listeners'
   const div = window.h('div', {}, ['a', '', null, 0, window.h('i', {}, 'b')]);
   assert.equal(div.innerHTML, 'a0<i>b</i>');
 });
+
+test('the category list with own documents: own entries last, hidden ones left out, own headings shown with (0) only without a search', () => {
+  const { window, $ } = page({
+    before: `ZV.T.push({ id: "veli", kat: "Veli", baslik: "Veli Mektubu", alan: [], build: function () { return []; } });
+      window.__alt = [];
+      window.OZ = {
+        liste: function () { return [{ id: "oz_1", kat: "Rehberlik", baslik: "Kendi Formum", ozel: true, build: function () { return []; } }]; },
+        katlar: function () { return ["Benim Başlığım", "Veli"]; },
+        st: function () { return { hide: ["veli"] }; },
+        bas: function (ul, kat) { var li = document.createElement("li"); li.className = "ozbar"; li.textContent = kat; ul.appendChild(li); },
+        alt: function (kutu, o) { __alt.push(o.yalnizBaslik); }
+      };`,
+  });
+  const view = () => [...$('cats').querySelectorAll('.cat')].map(c => [c.querySelector('button').textContent.trim(),
+    [...c.querySelectorAll('button[data-id]')].map(b => b.dataset.id), c.querySelectorAll('.ozbar').length]);
+  window.ZV.T.push({ id: 'oz_1', kat: 'Rehberlik', baslik: 'eski kopya', ozel: true });
+  window.cats();
+  assert.deepEqual(plain(view()), [
+    ['Tüm Evraklar (2) +', ['ev_tum', 'ev_hatir'], 0],
+    ['Rehberlik (2) +', ['gorusme', 'oz_1'], 1],
+    ['Benim Başlığım (0) +', [], 1],
+    ['Veli (0) +', [], 1],
+  ]);
+  assert.equal(window.ZV.T.filter(t => t.id === 'oz_1').length, 1, 'own entries are replaced, not doubled');
+  assert.equal(window.ZV.T[window.ZV.T.length - 1].id, 'oz_1');
+  assert.deepEqual(plain(window.__alt.slice(-2)), [true, false], 'the new-heading control above, the rest below');
+  window.__alt = [];
+  $('q').value = 'form';
+  window.cats();
+  assert.deepEqual(plain(view()), [['Rehberlik (2) −', ['gorusme', 'oz_1'], 1]]);
+  assert.deepEqual(plain(window.__alt), []);
+});
+
+test('the welcome box and the saved message name the list button on small screens', () => {
+  const { window, $ } = page();
+  window.matchMedia = q => ({ matches: q === '(max-width: 800px)' });
+  window.profil();
+  assert.match($('work').querySelector('.welcome p').textContent, /"☰ Şablonlar ve bölümler"/);
+  $('pform').elements.ad.value = 'Ayşe';
+  $('kaydet').click();
+  assert.equal($('msg').textContent, 'Profil kaydedildi. Üstteki "☰ Şablonlar ve bölümler" düğmesine dokunup bir şablon seçin.');
+  assert.ok($('work').querySelector('.welcome'), 'without a school the profile is still incomplete');
+  window.profil();
+  assert.ok($('work').querySelector('.welcome'));
+});
