@@ -250,3 +250,22 @@ test('the welcome box and the saved message name the list button on small screen
   window.profil();
   assert.ok($('work').querySelector('.welcome'));
 });
+
+test('a builder that fails: the form still opens, the values are stored, the fault is reported and no Word file is offered', () => {
+  const { window, $ } = page({
+    before: `ZV.T.push({ id: "bozuk", kat: "Rehberlik", baslik: "Bozuk", alan: [{ k: "a", l: "A" }],
+      build: function (p, f) { if (f.a === "x") throw new Error("beklenmeyen değer"); return [{ t: "p", x: "A: " + (f.a || "") }]; } });`,
+  });
+  window.sel('bozuk');
+  type(window, $('dform').elements.a, 'y');
+  assert.equal($('doc').textContent, 'A: y');
+  type(window, $('dform').elements.a, 'x');
+  assert.equal(JSON.parse(window.localStorage.getItem('zv_f_bozuk')).a, 'x');
+  assert.equal($('doc').textContent, 'A: y', 'the last preview stays');
+  assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Önizleme hazırlanamadı: beklenmeyen değer']);
+  let offered = 0;
+  window.URL.createObjectURL = () => { offered++; return 'blob:x'; };
+  $('bDocx').click();
+  assert.equal(offered, 0);
+  assert.equal($('msg').textContent, 'Word dosyası hazırlanamadı: beklenmeyen değer');
+});

@@ -169,10 +169,15 @@
     return w;
   }
 
+  // A builder that fails leaves the last preview standing and says so; the values are stored anyway.
   function onizle() {
     var doc = $("doc");
     if (!doc || !window.cur || typeof window.cur.build !== "function") return;
-    doc.innerHTML = ZV.toHtml(window.cur.build(P, window.F));
+    try {
+      doc.innerHTML = ZV.toHtml(window.cur.build(P, window.F));
+    } catch (e) {
+      msg("Önizleme hazırlanamadı: " + (e && e.message || e), "err");
+    }
   }
 
   function upd() {
@@ -257,7 +262,14 @@
   function docx() {
     if (!window.cur) return;
     var ad = fname("docx");
-    var blob = new Blob([ZV.toDocx(window.cur.build(P, window.F))], { type: DOCX_TURU });
+    var bayt;
+    try {
+      bayt = ZV.toDocx(window.cur.build(P, window.F));
+    } catch (e) {
+      msg("Word dosyası hazırlanamadı: " + (e && e.message || e), "err");
+      return;
+    }
+    var blob = new Blob([bayt], { type: DOCX_TURU });
     var adres = URL.createObjectURL(blob);
     var bag = h("a", { href: adres, download: ad, hidden: true });
     document.body.appendChild(bag);
