@@ -304,3 +304,19 @@ test('an incomplete profile still builds documents, with the warning; stored val
   assert.equal((await stored(page, 'zv_f_deneme_gorusme')).ogrenci, 'Ali', 'the unreadable record is replaced');
   assert.deepEqual(errors, []);
 });
+
+test('a message hides itself 6 s after the last one was shown', async t => {
+  const { page, errors } = await open(t, { stored: { zv_profil_v1: PROFILE } });
+  await page.evaluate(() => sel('deneme_gorusme'));
+  await page.clock.install();
+  const visible = () => page.locator('#msg').isVisible();
+  await page.evaluate(() => msg('Birinci'));
+  await page.clock.runFor(5000);
+  await page.evaluate(() => msg('İkinci', 'err'));
+  await page.clock.runFor(5000);
+  assert.equal(await visible(), true, 'a new message restarts the wait');
+  assert.equal(await page.locator('#msg').textContent(), 'İkinci');
+  await page.clock.runFor(1001);
+  assert.equal(await visible(), false);
+  assert.deepEqual(errors, []);
+});
