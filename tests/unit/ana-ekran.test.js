@@ -269,3 +269,25 @@ test('a builder that fails: the form still opens, the values are stored, the fau
   assert.equal(offered, 0);
   assert.equal($('msg').textContent, 'Word dosyası hazırlanamadı: beklenmeyen değer');
 });
+
+test('the account and reminder modules: tracked keys, the account panel, the this-week card on a zero timer', async () => {
+  const { window, $ } = page({
+    before: `window.__log = [];
+      window.JX = { init: function (c) { window.__jx = c; }, panel: function (w) { __log.push("panel:" + w.id); } };
+      window.EV = { home: function (w) { __log.push("home:" + w.querySelector("h2").textContent); } };`,
+    stored: { zv_profil_v1: '{"ad":"A","okul":"B"}' },
+  });
+  assert.equal(window.__jx.app, 'zv');
+  const keys = [['zv_profil_v1', true], ['zv_f_gorusme', true], ['zv_open', false], ['ev_hatir', false], ['wq_tema', false]];
+  for (const [k, want] of keys) assert.equal(window.__jx.match(k), want, k);
+  assert.deepEqual(plain(window.__log), [], 'the card waits for a zero timer');
+  await wait(5);
+  assert.deepEqual(plain(window.__log), ['home:Hoş geldiniz']);
+  window.sel('gorusme');
+  window.land(true);
+  $('bHesap').click();
+  assert.equal(window.cur, null);
+  assert.equal($('pland'), null);
+  assert.equal($('cats').querySelector('button.on'), null);
+  assert.deepEqual(plain(window.__log), ['home:Hoş geldiniz', 'panel:work']);
+});
