@@ -22,13 +22,15 @@ const skip = !EXE ? 'KUZEYFENI_EXE is not set'
 // A Windows user's machine: Edge is found below LOCALAPPDATA (the stand-in in its place).
 function windowsWorld() {
   const world = makeWorld({ browser: false, dataRoot: WINE_LOCAL });
-  const edgeRoot = path.join(WINE_LOCAL, 'Microsoft');
-  const edge = path.join(edgeRoot, 'Edge', 'Application');
+  const edgeRoot = path.join(WINE_LOCAL, 'Microsoft', 'Edge');
+  const edge = path.join(edgeRoot, 'Application');
   fs.rmSync(path.join(WINE_LOCAL, 'Pergelim'), { recursive: true, force: true });
   fs.mkdirSync(edge, { recursive: true });
   fs.copyFileSync(STANDIN_EXE, path.join(edge, 'msedge.exe'));
-  world.startExe = () => {
-    const child = spawn('wine', [EXE], { env: world.env, stdio: ['ignore', 'pipe', 'pipe'] });
+  world.startExe = (args = []) => {
+    const child = spawn('wine', [EXE, ...args], { env: world.env, stdio: ['ignore', 'pipe', 'pipe'] });
+    child.out = '';
+    child.stdout.setEncoding('utf8').on('data', d => { child.out += d; });
     child.ended = new Promise(resolve => child.once('exit', code => resolve(code)));
     return child;
   };
@@ -72,6 +74,19 @@ test('every port taken: the message-box path, exit 0, no window, no log line', {
   });
   const launcher = world.startExe();
   assert.strictEqual(await launcher.ended, 0);
-  assert.strictEqual(world.browserStarts().length, 0);
+  assert.deepStrictEqual(world.browserStarts(), [], world.log());
   assert.strictEqual(world.log(), '');
+});
+
+test('the Windows command line: -/Test runs the self-test, sunucu guncelle serves', { skip }, async t => {
+  const world = windowsWorld();
+  t.after(() => world.cleanup());
+  const selfTest = world.startExe(['-/Test']);
+  assert.strictEqual(await selfTest.ended, 0);
+  assert.match(selfTest.out, /\nkaynak: gömülü\nTAMAM\n$/);
+  const server = world.startExe(['sunucu', 'guncelle']);
+  t.after(() => server.kill('SIGKILL'));
+  await waitFor(() => server.out === 'http://127.0.0.1:47431/\n', 30000, 'the address line');
+  assert.strictEqual(await pingBody(47431), 'kuzeyfeni-1.1.7');
+  assert.strictEqual(world.browserStarts().length, 0);
 });
