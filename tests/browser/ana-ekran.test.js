@@ -124,8 +124,10 @@ test('a new user: profile, a document from the list, the preview per keystroke, 
   await page.keyboard.press('Enter');
   assert.equal(await header.getAttribute('aria-expanded'), 'true');
   assert.deepEqual(await stored(page, 'zv_open'), { Rehberlik: true });
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('data-kat')), 'Rehberlik', 'the focus stays on the header');
+  await page.keyboard.press('Tab');
   const entry = page.locator('#cats button[data-id="deneme_gorusme"]');
-  await entry.focus();
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.id), 'deneme_gorusme', 'Tab leads into the open category');
   const outline = await entry.evaluate(b => getComputedStyle(b).outlineStyle + ' ' + parseFloat(getComputedStyle(b).outlineWidth));
   assert.match(outline, /^solid [3-9]/, 'visible focus');
   await page.keyboard.press('Enter');

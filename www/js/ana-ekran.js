@@ -140,13 +140,16 @@
         }, t.baslik));
       }));
       var baslik = h("button", {
-        type: "button", "aria-expanded": acikMi ? "true" : "false",
+        type: "button", "aria-expanded": acikMi ? "true" : "false", "data-kat": g.kat,
         on: {
           click: function () {
             var durum = acikKategoriler();
             durum[g.kat] = !durum[g.kat];
             DEPO.yaz(ACIK, durum);
             cats();
+            // The list is drawn anew; the keyboard stays on the header that was pressed.
+            var yeni = [].filter.call(kutu.querySelectorAll(".cat > button"), function (b) { return b.getAttribute("data-kat") === g.kat; })[0];
+            if (yeni) yeni.focus();
           }
         }
       }, [g.kat + " (" + g.sablonlar.length + ") ", h("span", { "class": "pm", "aria-hidden": "true", text: acikMi ? "−" : "+" })]);
