@@ -7,6 +7,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 const { startLauncher } = require('../support/launcher.js');
 const { launchBrowser } = require('../support/browser.js');
+const { openApp } = require('../support/app.js');
 
 let launcher, browser;
 test.before(async () => {
@@ -18,20 +19,8 @@ test.after(async () => {
   if (launcher) await launcher.stop();
 });
 
-async function boot(t, stored) {
-  const context = await browser.newContext();
-  t.after(() => context.close());
-  await context.addInitScript(values => {
-    if (sessionStorage.getItem('tohum')) return;
-    sessionStorage.setItem('tohum', '1');
-    for (const [k, v] of Object.entries(values)) localStorage.setItem(k, v);
-  }, stored);
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', e => errors.push(e.message));
-  await page.goto(launcher.url + 'yukle.html');
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
-  return { page, errors };
+function boot(t, stored) {
+  return openApp(t, browser, launcher, { stored });
 }
 
 test('the theme is forced to light, the manifest is linked and the worker registered', async t => {

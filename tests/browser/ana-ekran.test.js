@@ -11,6 +11,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { startLauncher } = require('../support/launcher.js');
 const { launchBrowser } = require('../support/browser.js');
+const { openApp } = require('../support/app.js');
 const { guncellemeKur } = require('../support/guncelleme.js');
 
 const AXE = path.join(__dirname, '..', '..', 'node_modules', 'axe-core', 'axe.min.js');
@@ -60,22 +61,8 @@ test.after(async () => {
   if (dir) fs.rmSync(dir, { recursive: true, force: true });
 });
 
-async function open(t, { viewport = { width: 1280, height: 900 }, stored } = {}) {
-  const context = await browser.newContext({ viewport, acceptDownloads: true });
-  t.after(() => context.close());
-  if (stored) {
-    await context.addInitScript(values => {
-      if (sessionStorage.getItem('tohum')) return;
-      sessionStorage.setItem('tohum', '1');
-      for (const [k, v] of Object.entries(values)) localStorage.setItem(k, v);
-    }, stored);
-  }
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', e => errors.push(e.message));
-  await page.goto(launcher.url + 'yukle.html');
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
-  return { page, errors };
+function open(t, { viewport = { width: 1280, height: 900 }, stored } = {}) {
+  return openApp(t, browser, launcher, { stored, contextOptions: { viewport, acceptDownloads: true } });
 }
 
 async function axeCheck(page, where) {
