@@ -11,7 +11,8 @@ var ONBELLEK = ONEK + "1.1.7-nasil";
 // are skipped.
 var ONCEDEN = [
   "js/tema-kilit.js", "js/yerel-kitaplik.js", "js/imlec.js", "js/depo.js", "js/meb.js", "js/native.js",
-  "js/zv.js", "js/zv-blok.js", "js/zv-docx.js", "js/ana-ekran.js", "css/belge.css",
+  "js/gundem-veri.js", "js/zv.js", "js/zv-blok.js", "js/zv-docx.js", "js/zv-toplanti.js", "js/zv-formlar.js",
+  "js/zv-katalog.js", "js/ev-veri.js", "js/ev.js", "js/ana-ekran.js", "css/belge.css",
   "./", "nasil-calisir.js", "gizlilik.html", "lib/yerel.json",
   "lib/pdfjs/pdf.min.mjs", "lib/pdfjs/pdf.worker.min.mjs", "manifest.webmanifest",
   "icon-192.png", "icon-512.png", "qr.js", "jsqr.js", "xlsx.js",

@@ -37,7 +37,8 @@ test('the application page carries the marks the launcher checks and none of a s
 test('the module scripts load in their fixed order and all exist', () => {
   const scripts = [...doc.querySelectorAll('script[src]')].map(s => s.getAttribute('src'));
   assert.deepEqual(scripts, ['js/tema-kilit.js', 'js/yerel-kitaplik.js', 'js/imlec.js',
-    'js/depo.js', 'js/meb.js', 'js/native.js', 'js/zv.js', 'js/zv-blok.js', 'js/zv-docx.js', 'js/ana-ekran.js',
+    'js/depo.js', 'js/meb.js', 'js/native.js', 'js/gundem-veri.js', 'js/zv.js', 'js/zv-blok.js', 'js/zv-docx.js',
+    'js/zv-toplanti.js', 'js/zv-formlar.js', 'js/zv-katalog.js', 'js/ev-veri.js', 'js/ev.js', 'js/ana-ekran.js',
     'planlar.js', 'paket.js', 'bep-havuz.js', 'planlar-ui.js', 'cz-cozumle.js',
     'ekler.js', 'rehberlik-ek.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js']);
   assert.deepEqual([...doc.head.querySelectorAll('script')].map(s => s.getAttribute('src')),

@@ -621,7 +621,6 @@
   window.cur = null;
   window.LS = LS;
 
-  ZV.listeKurali();
   $("q").addEventListener("input", function () { window.cats(); });
   $("bProfil").addEventListener("click", function () { window.profil(); });
   $("bGizlilik").addEventListener("click", function () { window.gizlilik(); });
@@ -641,6 +640,8 @@
       });
     });
   }
+  // Runs once over the engine's and the data-driven templates; later modules keep their kinds.
+  ZV.listeKurali();
   ZV.T.unshift(
     { id: "ev_tum", kat: "Tüm Evraklar", baslik: "Tüm Evraklar (kategori / ay / bu ay)", kaynak: "", alan: [], evgo: "tum" },
     { id: "ev_hatir", kat: "Tüm Evraklar", baslik: "Hatırlatıcılar", kaynak: "", alan: [], evgo: "hatir" });
