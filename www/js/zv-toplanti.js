@@ -1,1 +1,296 @@
-// placeholder
+// Meeting and commission minutes: the committee minutes (school safety, psychosocial team, guidance
+// commission), the guidance commission's decision list, the BEP unit minutes and the parent meeting
+// minutes, with the agenda, discussion and decision sections they share and the standard discussion
+// text written for each agenda item. The records go to ZV.kalip; zv-katalog.js orders them.
+(function () {
+  "use strict";
+  var ZV = window.ZV;
+  var K = ZV.kit;
+  var U = ZV.U;
+  ZV.kalip = ZV.kalip || {};
+
+  var KISA = "……";
+  var SATIR = new Array(21).join("…");   // twenty ellipsis characters: a line to fill in by hand
+
+  function metin(x) { return x === undefined || x === null ? "" : String(x); }
+  function kucuk(s) { return metin(s).toLocaleLowerCase("tr-TR"); }
+  function veri() { return window.DATA || {}; }
+  function tamamlama(ad) { return (veri().kalipdepo_tamamlama || {})[ad] || {}; }
+
+  // Every agenda list is used in one shape: {madde, durum}.
+  function normalle(liste) {
+    return (Array.isArray(liste) ? liste : []).map(function (m) {
+      if (m && typeof m === "object") return { madde: metin(m.madde), durum: metin(m.durum) };
+      return { madde: metin(m), durum: "" };
+    }).filter(function (m) { return m.madde.trim(); });
+  }
+
+  // Standard discussion texts. The first rule whose keyword occurs in the lower-cased item gives
+  // the sentence; the last entry of each list is the fallback.
+  var VELI_KURALLARI = [
+    [["açılış", "tanışma"], function (c) {
+      return "Sınıf rehber öğretmeni " + c.bas + " velileri hoş geldiniz diyerek karşıladı; kendini ve sınıfın derslerine giren öğretmenleri tanıttı, gündemi okuyarak toplantıyı açtı.";
+    }],
+    [["takvim", "okul kural"], function () {
+      return "Eğitim-öğretim yılının çalışma takvimi, ara tatiller, ders giriş-çıkış saatleri, kılık-kıyafet düzeni ve okul kuralları açıklandı; velilerin soruları yanıtlandı.";
+    }],
+    [["devam", "devamsızlık", "e-okul"], function () {
+      return "Devam-devamsızlık kuralları ile özürlü ve özürsüz devamsızlığın sonuçları açıklandı; not ve devamsızlık bilgilerinin e-Okul Veli Bilgilendirme Sistemi üzerinden nasıl izleneceği velilere gösterildi.";
+    }],
+    [["ölçme", "ödev", "proje", "sınav"], function () {
+      return "Öğretim programının öngördüğü ölçme ve değerlendirme süreci, sınav takvimi, performans görevleri ve proje ödevleri hakkında bilgi verildi; evde düzenli çalışma alışkanlığının önemi vurgulandı.";
+    }],
+    [["rehberlik", "güvenlik", "sağlık"], function () {
+      return "Okulun rehberlik hizmetleri, öğrencilerin rehberlik servisine yönlendirilmesi, okul güvenliği ve sağlıklı yaşam (beslenme, uyku, ekran süresi) konuları velilerle birlikte görüşüldü.";
+    }],
+    [["aile birliği", "temsilci"], function () {
+      return "Okul-aile birliğinin çalışmaları hakkında bilgi verildi; sınıf veli temsilcisi seçimi yapılarak sonucu tutanağa geçirildi.";
+    }],
+    [["görüş", "öneri", "dilek"], function () {
+      return "Velilerin görüşleri dinlendi; talepleri kararlara ve \"Veli görüş ve talepleri\" bölümüne yazıldı.";
+    }],
+    [null, function () {
+      return "Konu hakkında velilere bilgi verildi, soruları yanıtlandı ve görüşleri alındı.";
+    }]
+  ];
+
+  var GENEL_KURALLAR = [
+    [["açılış", "yoklama"], function (c) {
+      return "Toplantı başkanı " + c.bas + " toplantıyı açtı; yapılan yoklamada üyelerin hazır bulunduğu görüldü, gündem okunarak kabul edildi.";
+    }],
+    [["önceki toplantı", "önceki kurul", "kararlarının değerlendirilmesi"], function () {
+      return "Önceki toplantıda alınan kararlar okunarak uygulanma durumları tek tek gözden geçirildi; uygulanan kararların sürdürülmesine, tamamlanamayanların bu dönemin planına aktarılmasına karar verildi.";
+    }],
+    [["öğretim program", "yıllık plan", "tymm"], function (c) {
+      // Without a lesson name the sentence speaks of "the lesson" once, never "dersin dersinin".
+      var ders = c.ders ? c.ders + " dersinin" : "Dersin";
+      return ders + " öğretim programı üniteleri, öğrenme çıktıları ve süreç bileşenleriyle incelendi; yıllık planların programın süre dağılımına, okulun çalışma takvimine ve belirli gün ve haftalara uygun hazırlandığı görüldü.";
+    }],
+    [["ölçme", "değerlendirme", "yazılı", "sınav"], function () {
+      return "Ölçme ve değerlendirmede süreç odaklı bir yaklaşım benimsendi; yazılı sınavların sayısı ve tarihleri, merkezî ve okul genelinde yapılacak ortak sınavların takvimi, konu-soru dağılım tablosu ile performans görevleri ve projelerin dereceli puanlama anahtarıyla değerlendirilmesi görüşüldü.";
+    }],
+    [["araç", "gereç", "laboratuvar", "kaynak ihtiyaç", "materyal"], function () {
+      return "Ders araç-gereçleri, laboratuvar, kütüphane ve dijital içerik kaynakları gözden geçirildi; eksik malzeme listesinin okul yönetimine iletilmesine ve güvenlik kurallarının ilk derslerde öğrencilere anlatılmasına karar verildi.";
+    }],
+    [["başarı", "analiz", "iyileştirme"], function () {
+      return "Geçen yılın başarı durumu ve sınav analizleri incelendi; başarının düşük kaldığı öğrenme çıktıları belirlenerek bunlar için pekiştirme ve destek çalışmaları yapılmasına karar verildi.";
+    }],
+    [["belirli gün", "sosyal etkinlik", "proje", "yarışma"], function () {
+      return "Dersle ilgili belirli gün ve haftalar, sosyal etkinlikler ile proje ve yarışma çalışmaları görüşüldü; sorumlu öğretmenler ve çalışma takvimi belirlendi.";
+    }],
+    [["bep", "özel eğitim", "kaynaştırma", "bütünleştirme"], function () {
+      return "Kaynaştırma/bütünleştirme yoluyla eğitim alan öğrencilerin bireyselleştirilmiş eğitim programlarındaki amaçların derslere yansıtılması ve ölçme araçlarının bu öğrencilere göre uyarlanması görüşüldü.";
+    }],
+    [["rehberlik"], function () {
+      return "Rehberlik servisinin yıllık çalışma programı ve sınıf rehberlik etkinlikleri hakkında bilgi alındı; öğrencilerin rehberlik servisine yönlendirilme usulü hatırlatıldı.";
+    }],
+    [["dilek", "temenni", "kapanış"], function () {
+      return "Üyeler dilek ve temennilerini paylaştı; toplantı başkanı katılımları için üyelere teşekkür ederek toplantıyı kapattı.";
+    }],
+    [null, function () {
+      return "Konu üyelerce görüşüldü; dile getirilen öneriler doğrultusunda ilgili karar aşağıya yazıldı.";
+    }]
+  ];
+
+  function gorusMetni(item, c) {
+    c = c || {};
+    var madde = kucuk(item && typeof item === "object" ? item.madde : item);
+    var baglam = {
+      kim: metin(c.kim),
+      bas: metin(c.bas).trim() || KISA,
+      ders: metin(c.ders).trim()
+    };
+    var kurallar = baglam.kim === "veli" ? VELI_KURALLARI : GENEL_KURALLAR;
+    for (var i = 0; i < kurallar.length; i++) {
+      var anahtarlar = kurallar[i][0];
+      if (!anahtarlar || anahtarlar.some(function (a) { return madde.indexOf(a) >= 0; })) return kurallar[i][1](baglam);
+    }
+    return "";
+  }
+
+  // Meeting sections.
+  function gundemBlok(items) {
+    return [
+      { t: "h2", x: "GÜNDEM" },
+      { t: "ol", items: items.map(function (m) { return m.madde; }),
+        tags: items.map(function (m) { return K.durumEt(m.durum); }) }
+    ];
+  }
+
+  function gorusmeBlok(items, f, c) {
+    return [{ t: "h2", x: "GÜNDEM MADDELERİNİN GÖRÜŞÜLMESİ" }].concat(items.map(function (m, i) {
+      var madde = m.madde.trim().replace(/[.,]$/, "");
+      return { t: "p", x: (i + 1) + ". " + madde + ": " + gorusMetni(m, c) };
+    }));
+  }
+
+  function kararBlok(f, def) {
+    var kararlar = K.lines((f || {}).kararlar);
+    if (!kararlar.length) kararlar = def && def.length ? def.slice() : [SATIR];
+    return [{ t: "h2", x: "ALINAN KARARLAR" }, { t: "ol", items: kararlar }];
+  }
+
+  // Fields several meeting templates share.
+  var ALAN = {
+    tarih: { k: "tarih", l: "Tarih", type: "date" },
+    saat: { k: "saat", l: "Saat", ph: "14:30" },
+    yer: { k: "yer", l: "Yer", ph: "Öğretmenler odası" },
+    katilimcilar: { k: "katilimcilar", l: "Katılımcılar (boşsa profildeki zümre üyeleri)", type: "list", add: "+ Katılımcı ekle" },
+    kararlar: { k: "kararlar", l: "Kararlar (boşsa taslak kararlar)", type: "list", add: "+ Karar ekle" }
+  };
+  // Each template gets copies: the list conversion and other modules may change a field in place.
+  function alanlar() {
+    return [].slice.call(arguments).map(function (a) {
+      if (typeof a !== "string") return a;
+      var kopya = {};
+      Object.keys(ALAN[a]).forEach(function (k) { kopya[k] = ALAN[a][k]; });
+      return kopya;
+    });
+  }
+
+  // Committee minutes.
+  var DONEM_ADLARI = { donem1_basi: "1. dönem başı", donem2_basi: "2. dönem başı", donem2_sonu: "2. dönem sonu" };
+  function donemAdi(anahtar) { return DONEM_ADLARI[anahtar] || anahtar; }
+
+  function kurulGundemi(grup, f) {
+    var g = grup.gundem;
+    if (Array.isArray(g)) return normalle(g);
+    if (!g || typeof g !== "object") return [];
+    var anahtarlar = Object.keys(g);
+    var secilen = anahtarlar.filter(function (a) { return donemAdi(a) === metin((f || {}).tur); })[0] || anahtarlar[0];
+    return normalle(g[secilen]);
+  }
+
+  function kurul(id, baslik, grupAdi) {
+    var grup = veri()[grupAdi] || {};
+    var donemli = grup.gundem && typeof grup.gundem === "object" && !Array.isArray(grup.gundem);
+    var alan = alanlar("tarih", "saat", "yer", "katilimcilar", "kararlar");
+    if (donemli) alan.unshift({ k: "tur", l: "Toplantı", type: "select", opts: Object.keys(grup.gundem).map(donemAdi) });
+    return {
+      id: id, kat: "Kurul ve Komisyonlar", baslik: baslik,
+      kaynak: metin(grup.dayanak) || metin(grup.siklik) || "MEB",
+      alan: alan,
+      build: function (p, f) {
+        p = p || {}; f = f || {};
+        var items = kurulGundemi(grup, f);
+        var bloklar = K.baslikBlok(p, U(baslik)).concat([K.meta(p, f)]);
+        if (metin(grup.siklik)) bloklar.push({ t: "note", x: "Toplanma sıklığı: " + grup.siklik });
+        return bloklar.concat(gundemBlok(items), gorusmeBlok(items, f, {}), kararBlok(f, null), [
+          { t: "h2", x: "ÜYELER" }, K.imza(K.uyeler(p, f)), K.mudurOnay(p, f)
+        ]);
+      }
+    };
+  }
+
+  // The guidance commission's decision list.
+  var KOMISYON_KARARLARI = [
+    "Rehberlik ihtiyacı belirleme anketi (RİBA) sonuçlarına göre hazırlanan okul rehberlik ve psikolojik danışma planı görüşülerek onaylandı.",
+    "Sınıf rehberlik planları onaylandı; planların uygulanmasının sınıf rehber öğretmenlerince izlenmesine karar verildi.",
+    "Sınıf rehberlik dosyalarının yıl boyunca güncel tutulmasına karar verildi.",
+    "Öğrenci bilgi formlarının ve sınıf risk haritalarının belirlenen sürede tamamlanmasına karar verildi.",
+    "Rehberlik servisine yapılacak yönlendirmelerin yönlendirme formuyla yapılmasına karar verildi.",
+    "Devamsızlık yapan öğrencilerin devamsızlık nedenlerinin belirlenmesine ve önleyici çalışmalar yapılmasına karar verildi.",
+    "Risk altında olduğu belirlenen öğrenciler için eylem planı hazırlanarak uygulanmasına karar verildi.",
+    "Ekonomik desteğe ihtiyacı olan öğrencilerin belirlenmesine ve ilgili kurum ve kuruluşlarla iş birliği yapılmasına karar verildi.",
+    "Kaynaştırma/bütünleştirme yoluyla eğitim alan öğrencilerin bireyselleştirilmiş eğitim programlarının hazırlanmasına ve destek eğitim odası ihtiyacının belirlenmesine karar verildi.",
+    "Yabancı uyruklu öğrencilerin okula uyumlarının izlenmesine karar verildi.",
+    "Öğrencilerin üst öğrenime ve iş hayatına yönelik mesleki rehberlik çalışmalarının planlanmasına karar verildi."
+  ];
+
+  var rpdKarar = {
+    id: "rpd_karar", kat: "Kurul ve Komisyonlar", baslik: "Rehberlik Hizmetleri Yürütme Komisyonu Kararları",
+    kaynak: "RPD Hizmetleri Yönetmeliği; okulda kullanılan karar listesi düzeni (başlık + numaralı kararlar)",
+    alan: [{ k: "tur", l: "Toplantı", type: "select", opts: ["Sene Başı", "1. Dönem Sonu", "2. Dönem Başı", "Sene Sonu"] }]
+      .concat(alanlar("tarih", "katilimcilar", "kararlar")),
+    build: function (p, f) {
+      p = p || {}; f = f || {};
+      var yil = (metin(f.egitim_yili).trim() || ZV.egitimYili()).replace(/-/g, "/");
+      var baslik = yil + " Yılı " + (metin(p.okul).trim() || KISA) + " " + (metin(f.tur).trim() || "Sene Başı") +
+        " Rehberlik Hizmetleri Yürütme Komisyonu Kararları";
+      var kararlar = K.lines(f.kararlar);
+      return [
+        { t: "h1", x: U(baslik) },
+        K.bilgi([["Tarih", ZV.trDate(f.tarih)]]),
+        { t: "ol", items: kararlar.length ? kararlar : KOMISYON_KARARLARI.slice() },
+        { t: "h2", x: "KOMİSYON ÜYELERİ" }, K.imza(K.uyeler(p, f)), K.mudurOnay(p, f)
+      ];
+    }
+  };
+
+  // BEP unit minutes.
+  var BEP_KARARLARI = [
+    "Öğrencinin eğitsel performans düzeyi göz önünde bulundurularak uzun ve kısa dönemli amaçlarının belirlenmesine karar verildi.",
+    "Derslerde öğrenciye uygun uyarlanmış materyal ve yöntemlerin kullanılmasına karar verildi.",
+    "Öğrencinin amaçlara ulaşma durumunun dönem sonunda birim tarafından gözden geçirilmesine karar verildi."
+  ];
+
+  function bepToplantilari() {
+    var t = tamamlama("bep").toplantilar;
+    return Array.isArray(t) && t.length ? t.map(metin) : ["Yıl başı", "Dönem sonu", "Yıl sonu"];
+  }
+
+  var bep = {
+    id: "bep", kat: "BEP", baslik: "BEP Geliştirme Birimi Toplantı Tutanağı",
+    kaynak: "Özel Eğitim Hizmetleri Yönetmeliği; madde no doğrulanmadı",
+    alan: [
+      { k: "tur", l: "Toplantı", type: "select", opts: bepToplantilari() },
+      { k: "ogrenci", l: "Öğrenci (gizlilik için baş harfler önerilir)" }
+    ].concat(alanlar("tarih", "saat", "yer", "katilimcilar", "kararlar")),
+    build: function (p, f) {
+      p = p || {}; f = f || {};
+      var items = normalle(tamamlama("bep").gundem);
+      var tur = metin(f.tur).trim();
+      return K.baslikBlok(p, "BEP GELİŞTİRME BİRİMİ " + (tur ? U(tur) : "YIL BAŞI") + " TOPLANTI TUTANAĞI").concat(
+        [K.meta(p, f, [["Öğrenci", metin(f.ogrenci).trim() || KISA], ["Sınıf", metin(p.sinif).trim() || KISA]])],
+        gundemBlok(items), gorusmeBlok(items, f, {}), kararBlok(f, BEP_KARARLARI),
+        [
+          { t: "note", x: "Öğrenciye ait özel bilgiler içerir; kişisel verilerin korunmasına dikkat ediniz." },
+          { t: "h2", x: "BİRİM ÜYELERİ" }, K.imza(K.uyeler(p, f)), K.mudurOnay(p, f)
+        ]);
+    }
+  };
+
+  // Parent meeting minutes.
+  var VELI_KARARLARI = [
+    "Velilerin e-Okul Veli Bilgilendirme Sistemini düzenli olarak takip etmelerine karar verildi.",
+    "Öğrencilerin devam durumunun sınıf rehber öğretmeni ile velilerce birlikte izlenmesine karar verildi."
+  ];
+
+  var veli = {
+    id: "veli", kat: "Veli", baslik: "Veli Toplantısı Tutanağı",
+    kaynak: "Okul uygulaması",
+    alan: [
+      { k: "donem", l: "Dönem", type: "select", opts: ["1. Dönem", "2. Dönem"] },
+      { k: "sinif", l: "Sınıf/Şube" },
+      { k: "veli_sayisi", l: "Katılan veli sayısı" },
+      { k: "talepler", l: "Veli görüş ve talepleri (her satıra bir)", type: "area" }
+    ].concat(alanlar("tarih", "saat", "yer", "kararlar")),
+    build: function (p, f) {
+      p = p || {}; f = f || {};
+      var sinif = metin(f.sinif).trim() || metin(p.sinif).trim() || KISA;
+      var donem = metin(f.donem).trim() || ZV.donem();
+      var ad = metin(p.ad).trim();
+      var items = normalle(tamamlama("veli_toplantisi").gundem);
+      var talepler = K.lines(f.talepler);
+      var bloklar = K.baslikBlok(p, U(sinif) + " SINIFI " + U(donem) + " VELİ TOPLANTISI TUTANAĞI").concat([
+        K.meta(p, f, [
+          ["Sınıf/Şube", sinif],
+          ["Sınıf Rehber Öğretmeni", ad || KISA],
+          ["Katılan Veli Sayısı", metin(f.veli_sayisi).trim() || KISA]
+        ])
+      ], gundemBlok(items), gorusmeBlok(items, f, { kim: "veli", bas: ad }));
+      if (talepler.length) bloklar.push({ t: "h2", x: "VELİ GÖRÜŞ VE TALEPLERİ" }, { t: "ul", items: talepler });
+      return bloklar.concat(kararBlok(f, VELI_KARARLARI), [K.imza([ad || "Sınıf Rehber Öğretmeni"]), K.mudurOnay(p, f)]);
+    }
+  };
+
+  [
+    rpdKarar, veli, bep,
+    kurul("omy", "Okul Güvenliği Toplantı Tutanağı", "omy_okul_guvenligi"),
+    kurul("psiko", "Psikososyal Ekip Toplantı Tutanağı", "psikososyal_ekip"),
+    kurul("rpd", "RPD Yürütme Komisyonu Toplantı Tutanağı", "rehberlik_komisyonu")
+  ].forEach(function (t) { ZV.kalip[t.id] = t; });
+
+  ZV.gorusMetni = gorusMetni;
+  ZV.toplanti = { normalle: normalle, gundemBlok: gundemBlok, gorusmeBlok: gorusmeBlok, kararBlok: kararBlok };
+})();
