@@ -1,0 +1,179 @@
+// Meeting and commission minutes: the standard discussion texts chosen by keyword, the agenda the
+// psychosocial team's meeting period picks, the default decisions, the headings in Turkish capitals
+// and the member signatures.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { loadMotor, plain } = require('../support/motor.js');
+
+const w = loadMotor({ ev: false });
+const { ZV, DATA } = w;
+const SATIR = '…'.repeat(20);
+const build = (id, p, f) => plain(ZV.build(id, p || {}, f || {}));
+const blocks = (b, t) => b.filter(x => x.t === t);
+const after = (b, heading) => b[b.findIndex(x => x.x === heading) + 1];
+
+test('discussion texts: the first rule whose keyword occurs, in Turkish lower case', () => {
+  const veli = { kim: 'veli', bas: 'Ayşe Kaya' };
+  const cases = [
+    // [item, context, words the text must hold]
+    ['Açılış, tanışma', veli, ['Sınıf rehber öğretmeni Ayşe Kaya', 'öğretmenleri tanıttı']],
+    ['AÇILIŞ VE TANIŞMA', veli, ['Ayşe Kaya']],
+    ['Okul kuralları', veli, ['kılık-kıyafet', 'okul kuralları']],
+    ['e-Okul kullanımı', veli, ['e-Okul Veli Bilgilendirme Sistemi']],
+    ['Performans ödevleri', veli, ['performans görevleri', 'proje ödevleri']],
+    ['Sağlıklı beslenme', veli, ['ekran süresi']],
+    ['Sınıf temsilcisi seçimi', veli, ['veli temsilcisi']],
+    ['Dilekler', veli, ['"Veli görüş ve talepleri"']],
+    ['Kermes', veli, ['velilere bilgi verildi']],
+    ['Açılış ve yoklama', {}, ['Toplantı başkanı …… toplantıyı açtı']],
+    ['YOKLAMA', { bas: 'Mehmet Öz' }, ['Toplantı başkanı Mehmet Öz']],
+    ['Önceki kurul kararları', {}, ['Önceki toplantıda alınan kararlar']],
+    ['Yıllık planlar', { ders: 'Türkçe' }, ['Türkçe dersinin öğretim programı']],
+    ['Yazılı sınav takvimi', {}, ['konu-soru dağılım tablosu']],
+    ['Laboratuvar ihtiyaçları', {}, ['eksik malzeme listesinin']],
+    ['Başarı analizi', {}, ['pekiştirme']],
+    ['Belirli gün ve haftalar', {}, ['sorumlu öğretmenler']],
+    ['BEP uygulamaları', {}, ['bireyselleştirilmiş eğitim programlarındaki']],
+    ['Rehberlik çalışmaları', {}, ['yönlendirilme usulü']],
+    ['Dilek, temenniler ve kapanış', {}, ['toplantıyı kapattı']],
+    ['Kermes', {}, ['Konu üyelerce görüşüldü']],
+  ];
+  for (const [item, c, words] of cases) {
+    const text = ZV.gorusMetni(item, c);
+    for (const word of words) assert.ok(text.includes(word), `${item}: ${text}`);
+    assert.match(text, /\.$/, 'a finished sentence');
+  }
+  // The opening rule comes before the closing one; an item record is read by its text.
+  assert.match(ZV.gorusMetni({ madde: 'Açılış ve dilekler', durum: 'dogrulandi' }, {}), /toplantıyı açtı/);
+});
+
+test('a meeting without a lesson name speaks of the lesson once, never "dersin dersinin"', () => {
+  for (const c of [{}, { ders: '' }, { ders: '   ' }]) {
+    const text = ZV.gorusMetni('Öğretim programı ve yıllık planlar', c);
+    assert.match(text, /^Dersin öğretim programı/);
+    assert.doesNotMatch(text.toLocaleLowerCase('tr-TR'), /dersin dersinin/);
+  }
+});
+
+test('the psychosocial team lists the agenda of the chosen meeting period, else of the first', () => {
+  const g = DATA.psikososyal_ekip.gundem;
+  const texts = list => plain(list).map(m => (typeof m === 'string' ? m : m.madde));
+  const tur = ZV.get('psiko').alan.find(a => a.k === 'tur');
+  assert.deepEqual(plain(tur.opts), ['1. dönem başı', '2. dönem başı', '2. dönem sonu']);
+  assert.equal(ZV.defaults(ZV.get('psiko')).tur, '1. dönem başı');
+  const cases = [
+    ['1. dönem başı', g.donem1_basi, 4], ['2. dönem başı', g.donem2_basi, 3], ['2. dönem sonu', g.donem2_sonu, 3],
+    ['', g.donem1_basi, 4], ['3. dönem', g.donem1_basi, 4],
+  ];
+  for (const [value, items, n] of cases) {
+    const b = build('psiko', {}, { tur: value });
+    const agenda = after(b, 'GÜNDEM');
+    assert.deepEqual(agenda.items, texts(items), value);
+    assert.equal(agenda.items.length, n);
+    // The discussion section walks the same items in the same order.
+    const i = b.findIndex(x => x.x === 'GÜNDEM MADDELERİNİN GÖRÜŞÜLMESİ');
+    assert.deepEqual(b.slice(i + 1, i + 1 + n).map(x => x.x.split(':')[0]), agenda.items.map((m, k) => `${k + 1}. ${m}`));
+  }
+});
+
+test('decisions: the lines entered, else the template\'s default decisions, else one line to fill in', () => {
+  const cases = [
+    ['omy', 1], ['psiko', 1], ['rpd', 1], ['bep', 3], ['veli', 2], ['rpd_karar', 11],
+  ];
+  for (const [id, n] of cases) {
+    const decisions = b => (id === 'rpd_karar' ? blocks(b, 'ol')[0] : after(b, 'ALINAN KARARLAR')).items;
+    const empty = decisions(build(id, {}, { kararlar: '\n  \n' }));
+    assert.equal(empty.length, n, id);
+    if (n === 1) assert.deepEqual(empty, [SATIR], id);
+    else for (const d of empty) assert.match(d, /(karar verildi|onaylandı)\.$/, `${id}: ${d}`);
+    assert.deepEqual(decisions(build(id, {}, { kararlar: ' Birinci karar \n\n İkinci karar' })), ['Birinci karar', 'İkinci karar'], id);
+  }
+  assert.match(after(build('bep'), 'ALINAN KARARLAR').items[2], /karar verildi\.$/);
+});
+
+test('headings are in Turkish capitals, dotted and dotless i kept apart', () => {
+  const p = { okul: 'işitme engelliler ilkokulu', sinif: '9-i', ad: 'Ayşe Kaya' };
+  const h1 = (id, f) => blocks(build(id, p, { egitim_yili: '2026-2027', ...f }), 'h1')[0].x;
+  const cases = [
+    ['veli', { donem: '1. Dönem' }, '9-İ SINIFI 1. DÖNEM VELİ TOPLANTISI TUTANAĞI'],
+    ['veli', { sinif: 'ilk 7-ı', donem: '2. Dönem' }, 'İLK 7-I SINIFI 2. DÖNEM VELİ TOPLANTISI TUTANAĞI'],
+    ['bep', { tur: 'Yıl sonu' }, 'BEP GELİŞTİRME BİRİMİ YIL SONU TOPLANTI TUTANAĞI'],
+    ['bep', {}, 'BEP GELİŞTİRME BİRİMİ YIL BAŞI TOPLANTI TUTANAĞI'],
+    ['rpd_karar', { tur: '2. Dönem Başı' }, '2026/2027 YILI İŞİTME ENGELLİLER İLKOKULU 2. DÖNEM BAŞI REHBERLİK HİZMETLERİ YÜRÜTME KOMİSYONU KARARLARI'],
+    ['omy', {}, 'OKUL GÜVENLİĞİ TOPLANTI TUTANAĞI'],
+    ['psiko', {}, 'PSİKOSOSYAL EKİP TOPLANTI TUTANAĞI'],
+    ['rpd', {}, 'RPD YÜRÜTME KOMİSYONU TOPLANTI TUTANAĞI'],
+  ];
+  for (const [id, f, want] of cases) assert.equal(h1(id, f), want, id);
+  // The decision list names the school in its title and carries no official heading.
+  assert.equal(blocks(build('rpd_karar', {}, { egitim_yili: '2026-2027' }), 'h1')[0].x,
+    '2026/2027 YILI …… SENE BAŞI REHBERLİK HİZMETLERİ YÜRÜTME KOMİSYONU KARARLARI');
+  assert.equal(blocks(build('rpd_karar', p, {}), 'center').length, 0);
+});
+
+test('discussion paragraphs number the items and drop one trailing full stop or comma', () => {
+  const items = ZV.toplanti.normalle(['Açılış, tanışma.', 'Takvim,,', { madde: 'Dilekler', durum: 'dogrulandi' }, '  ']);
+  const b = plain(ZV.toplanti.gorusmeBlok(items, {}, { kim: 'veli', bas: 'Ayşe Kaya' }));
+  assert.equal(b.length, 4);
+  assert.match(b[1].x, /^1\. Açılış, tanışma: Sınıf rehber öğretmeni Ayşe Kaya /);
+  assert.match(b[2].x, /^2\. Takvim,: Eğitim-öğretim yılının/);
+  assert.match(b[3].x, /^3\. Dilekler: Velilerin görüşleri/);
+  const agenda = plain(ZV.toplanti.gundemBlok(items));
+  assert.deepEqual(agenda[1].tags, ['', '', 'resmî kaynak']);
+});
+
+test('the guidance commission\'s agenda carries each item\'s status tag', () => {
+  const agenda = after(build('rpd'), 'GÜNDEM');
+  const statuses = DATA.rehberlik_komisyonu.gundem.map(m => m.durum);
+  assert.equal(agenda.tags.length, statuses.length);
+  statuses.forEach((s, i) => assert.equal(agenda.tags[i], s.includes('dogrulanmadi') ? 'doğrulanmadı'
+    : s.includes('cikarim') ? 'uygulama örneği' : s.includes('dogrulandi') ? 'resmî kaynak' : '', s));
+  assert.ok(agenda.tags.includes('resmî kaynak'));
+});
+
+test('member signatures: members entered, else the colleagues, with the user first; else one place to sign', () => {
+  const signs = (p, f) => blocks(build('omy', p, f), 'sign')[0].names;
+  assert.deepEqual(signs({ ad: 'Ayşe Kaya', zumre: [] }, {}), ['Ayşe Kaya']);
+  assert.deepEqual(signs({}, {}), ['……………………']);
+  assert.deepEqual(signs({ ad: 'Ayşe Kaya', zumre: ['Can Ak', 'Ayşe Kaya'] }, {}), ['Can Ak', 'Ayşe Kaya']);
+  assert.deepEqual(signs({ ad: 'Ayşe Kaya', zumre: ['Can Ak'] }, { katilimcilar: 'Deniz Er\nMert Su' }), ['Ayşe Kaya', 'Deniz Er', 'Mert Su']);
+  // The parent meeting is signed by the class guidance teacher alone.
+  assert.deepEqual(blocks(build('veli', {}, {}), 'sign')[0].names, ['Sınıf Rehber Öğretmeni']);
+});
+
+test('the parent meeting: its extra rows, the requests section only when there are requests, the term by default', () => {
+  const t = ZV.get('veli');
+  assert.equal(ZV.defaults(t).donem, ZV.donem());
+  const b = build('veli', { ad: 'Ayşe Kaya', sinif: '8-B' }, { veli_sayisi: '21', tarih: '2026-10-02', saat: '15:00' });
+  assert.deepEqual(blocks(b, 'kv')[0].rows, [['Eğitim-Öğretim Yılı', ZV.egitimYili()], ['Tarih', '02.10.2026'], ['Saat', '15:00'],
+    ['Sınıf/Şube', '8-B'], ['Sınıf Rehber Öğretmeni', 'Ayşe Kaya'], ['Katılan Veli Sayısı', '21']]);
+  assert.ok(!b.some(x => x.x === 'VELİ GÖRÜŞ VE TALEPLERİ'));
+  const withRequests = build('veli', {}, { talepler: 'Servis saatleri\n\nKantin fiyatları' });
+  assert.deepEqual(after(withRequests, 'VELİ GÖRÜŞ VE TALEPLERİ'), { t: 'ul', items: ['Servis saatleri', 'Kantin fiyatları'] });
+  assert.equal(blocks(withRequests, 'kv')[0].rows.find(r => r[0] === 'Sınıf/Şube')[1], '……');
+});
+
+test('the BEP minutes name the pupil and the class and warn about personal data', () => {
+  const b = build('bep', { sinif: '6-C' }, { ogrenci: 'A. K.' });
+  const rows = blocks(b, 'kv')[0].rows;
+  assert.deepEqual(rows.slice(-2), [['Öğrenci', 'A. K.'], ['Sınıf', '6-C']]);
+  assert.deepEqual(blocks(build('bep'), 'kv')[0].rows.slice(-2), [['Öğrenci', '……'], ['Sınıf', '……']]);
+  assert.ok(blocks(b, 'note').some(n => /kişisel verilerin korunmasına/.test(n.x)));
+  assert.equal(b.filter(x => x.t === 'onay').length, 1);
+});
+
+test('basis lines come from each committee\'s data; without the agenda data the minutes still build', () => {
+  assert.equal(ZV.get('omy').kaynak, DATA.omy_okul_guvenligi.dayanak);
+  assert.equal(ZV.get('psiko').kaynak, DATA.psikososyal_ekip.siklik);
+  assert.equal(ZV.get('rpd').kaynak, DATA.rehberlik_komisyonu.dayanak);
+  const bare = loadMotor({ ev: false });
+  bare.eval('delete window.DATA;');
+  bare.eval(require('fs').readFileSync(require('path').join(__dirname, '..', '..', 'www', 'js', 'zv-toplanti.js'), 'utf8'));
+  for (const id of ['omy', 'psiko', 'rpd', 'bep', 'veli', 'rpd_karar']) {
+    const t = bare.ZV.kalip[id];
+    const text = JSON.stringify(plain(t.build({}, {})));
+    assert.doesNotMatch(text, /undefined|null|NaN/, id);
+    if (['omy', 'psiko', 'rpd'].includes(id)) assert.equal(t.kaynak, 'MEB');
+  }
+});
