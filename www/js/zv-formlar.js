@@ -25,7 +25,7 @@
   // sides, so "Salı-11.00" or "2026-10-05" stay whole. Parts beyond the last cell stay in the last
   // cell, so nothing typed is dropped; missing parts are empty.
   function bol(satir, n) {
-    var parcalar = metin(satir).split(/\s+-\s+/).map(function (x) { return x.trim(); });
+    var parcalar = metin(satir).split(/(?<=\s)-(?=\s)/).map(function (x) { return x.trim(); });
     if (parcalar.length > n) parcalar = parcalar.slice(0, n - 1).concat([parcalar.slice(n - 1).join(" - ")]);
     while (parcalar.length < n) parcalar.push("");
     return parcalar;
@@ -80,9 +80,9 @@
             " bu amacın gerektirdiği ölçüde ve süre boyunca kullanılacak; üçüncü kişilerle paylaşılmayacaktır."
         },
         {
-          t: "p", x: "6698 sayılı Kişisel Verilerin Korunması Kanunu'nun 11. maddesi uyarınca kişisel verilerinizin" +
-            " işlenip işlenmediğini öğrenme, bunlarla ilgili bilgi isteme, eksik veya yanlış işlenmişse düzeltilmesini," +
-            " silinmesini isteme haklarına sahipsiniz; verdiğiniz onayı dilediğiniz zaman geri alabilirsiniz." +
+          t: "p", x: "6698 sayılı Kişisel Verilerin Korunması Kanunu'nun 11. maddesi uyarınca öğrencinize ait kişisel" +
+            " verilerin işlenip işlenmediğini öğrenme, bunlarla ilgili bilgi isteme, eksik veya yanlış işlenmişse" +
+            " düzeltilmesini, silinmesini isteme haklarına sahipsiniz; verdiğiniz onayı dilediğiniz zaman geri alabilirsiniz." +
             " Onay vermemeniz öğrencinizin eğitim hakkını hiçbir şekilde etkilemez."
         },
         kit.bilgi([
@@ -141,9 +141,9 @@
   // The number of rows of the signature list: a whole number from 1 to 60; anything else gives the
   // usual 30, and a huge number gives 60 so that the page never builds a table it cannot show.
   function imzaSatirSayisi(x) {
-    var n = Math.floor(Number(metin(x)));
-    if (!metin(x) || !isFinite(n) || n < 1) return IMZA_SATIR_VARSAYILAN;
-    return Math.min(n, IMZA_SATIR_EN_COK);
+    var n = Number(metin(x));
+    if (isNaN(n) || n < 1) return IMZA_SATIR_VARSAYILAN;
+    return Math.min(Math.floor(n), IMZA_SATIR_EN_COK);
   }
 
   kaydet({
