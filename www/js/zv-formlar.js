@@ -25,7 +25,7 @@
   // sides, so "Salı-11.00" or "2026-10-05" stay whole. Parts beyond the last cell stay in the last
   // cell, so nothing typed is dropped; missing parts are empty.
   function bol(satir, n) {
-    var parcalar = metin(satir).split(/(?<=\s)-(?=\s)/).map(function (x) { return x.trim(); });
+    var parcalar = metin(satir).split(/\s-(?=\s)/).map(function (x) { return x.trim(); });
     if (parcalar.length > n) parcalar = parcalar.slice(0, n - 1).concat([parcalar.slice(n - 1).join(" - ")]);
     while (parcalar.length < n) parcalar.push("");
     return parcalar;
