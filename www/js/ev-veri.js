@@ -27,8 +27,8 @@
         m: "Sınıf rehber öğretmeninin görevleri; okul rehberlik ve psikolojik danışma servisi; " +
           "rehberlik ve psikolojik danışma hizmetleri yürütme komisyonu (madde numaraları doğrulanmadı).",
         o: "Sınıf rehber öğretmeni, sınıf rehberlik planını okulun rehberlik ve psikolojik danışma " +
-          "servisiyle iş birliği içinde uygular; yaptığı çalışmaları yıl sonunda rapor ederek servise " +
-          "iletir. Öğrenciyle ilgili bilgiler gizlilik içinde tutulur; özel durumdaki öğrenciler " +
+          "servisiyle iş birliği içinde uygular; yaptığı çalışmalar yıl sonunda raporlanarak servise " +
+          "iletilir. Öğrenciyle ilgili bilgiler gizlilik içinde tutulur; özel durumdaki öğrenciler " +
           "servise yönlendirilir.",
         u: "https://www.mevzuat.gov.tr/",
         d: "Yönetmeliğin yürürlükteki metnini ve ilgili madde numaralarını mevzuat.gov.tr üzerinden kontrol ediniz."
@@ -42,7 +42,7 @@
         o: "Kaynaştırma/bütünleştirme yoluyla eğitim alan her öğrenci için okulda kurulan BEP geliştirme " +
           "birimi, öğrencinin eğitsel performansına göre bireyselleştirilmiş eğitim programını hazırlar. " +
           "Programda uzun ve kısa dönemli amaçlar, yöntemler ve değerlendirme yer alır; öğrencinin " +
-          "ilerlemesi dönem sonlarında değerlendirilir ve veli bu süreçte bilgilendirilir.",
+          "ilerlemesi dönem sonlarında değerlendirilir; veli bu sürecin içinde yer alır.",
         u: "https://www.mevzuat.gov.tr/",
         d: "Madde numaraları doğrulanmadı; yönetmeliğin güncel metnini kontrol ediniz."
       },
@@ -228,8 +228,8 @@
           ["h2", "OLAY"], ["p", "olay"],
           ["h2", "DAHA ÖNCE YAPILANLAR"], ["list", "yapilan"],
           ["h2", "TANIKLAR"], ["list", "tanik"],
-          ["txt", "{sinif} sınıfı öğrencisi {ogr} ile ilgili olarak yukarıda açıklanan olayın, ilgili " +
-            "kurulda değerlendirilmek üzere gereğini bilgilerinize arz ederim."]
+          ["txt", "{sinif} sınıfı öğrencisi {ogr} ile ilgili olarak yukarıda açıklanan olayın ilgili " +
+            "kurulda değerlendirilmesi hususunda gereğini bilgilerinize arz ederim."]
         ],
         imza: ["ogretmen"]
       }
