@@ -13,12 +13,11 @@
   var ISO = /^\d{4}-\d{2}-\d{2}$/;
 
   var ayar = {};
-  var sarildi = false;
 
   function metin(x) { return x === undefined || x === null ? "" : String(x); }
   function dolu(x) { return metin(x).trim() !== ""; }
   function zv() { return ayar.ZV || window.ZV; }
-  function paket() { return window.EVP || {}; }
+  function veri() { return window.EVP || {}; }
 
   function profil() {
     var p = null;
@@ -60,7 +59,7 @@
   }
 
   function notBul(mz) {
-    var notlar = paket().mevzuat || [];
+    var notlar = veri().mevzuat || [];
     for (var i = 0; i < notlar.length; i++) if (notlar[i] && notlar[i].id === mz) return notlar[i];
     return null;
   }
@@ -98,17 +97,17 @@
       if (!s || s.app !== app || !s.id || Z.get(s.id)) return;
       Z.T.push(sablonYap(s));
     });
-    if (sarildi) return;
-    sarildi = true;
+    if (Z.defaults && Z.defaults.evSarmali) return;
     var onceki = Z.defaults;
     Z.defaults = function (t) { return defs(t, onceki.apply(this, arguments)); };
+    Z.defaults.evSarmali = true;
   }
 
   function init(c) {
     ayar = c || {};
     var Z = zv();
     if (!Z || !Array.isArray(Z.T)) return;
-    reg(Z, ayar.app || "zv", paket().sablonlar);
+    reg(Z, ayar.app || "zv", veri().sablonlar);
   }
 
   // Called each time a form opens: the lesson and class it holds become the next forms' defaults.
@@ -145,7 +144,7 @@
     f = f || {};
     p = p || {};
     var ad = metin(p.ad).trim() || metin(p.my).trim();
-    var yil = metin(f.egitim_yili).trim() || metin(paket().yil);
+    var yil = metin(f.egitim_yili).trim() || metin(veri().yil);
     var tarih = metin(f.tarih).trim() || Z.isGunuBugun();
 
     function tarihli(v) {
