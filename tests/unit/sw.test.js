@@ -10,7 +10,7 @@ const vm = require('vm');
 const SOURCE = fs.readFileSync(path.join(__dirname, '..', '..', 'www', 'sw.js'), 'utf8');
 const SCOPE = 'https://okul.example/kf/';
 const CURRENT = 'kfpwa-1.1.7-nasil';
-const PRECACHE_COUNT = 36;
+const PRECACHE_COUNT = 42;
 
 const keyOf = (request, ignoreSearch) => {
   const url = new URL(typeof request === 'string' ? request : request.url, SCOPE);
