@@ -1,0 +1,61 @@
+// The catalogue as this edition shows it, through the real launcher: after the package filter the
+// sidebar lists the categories in their fixed order, each with its templates in order, and a
+// meeting template opens as a form whose preview follows the chosen meeting.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { startLauncher } = require('../support/launcher.js');
+const { launchBrowser } = require('../support/browser.js');
+const { openApp } = require('../support/app.js');
+
+const SIDEBAR = [
+  ['Kurul ve Komisyonlar', ['rpd_karar', 'omy', 'psiko', 'rpd']],
+  ['Veli', ['veli_onam', 'veli', 'veli_davet', 'veli_imza']],
+  ['Rehberlik', ['rehber_ogrenci_gorusme', 'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi',
+    'rehber_gozlem', 'rehber_rpd_yonlendirme', 'sinif_rehberlik', 'ev_rehber_yilsonu']],
+  ['BEP', ['bep', 'ev_bep', 'ev_kaynastirma']],
+  ['Özel Eğitim', ['evde_takip', 'evde_rapor', 'deo_program', 'deo_izleme', 'deo_veli']],
+  ['Kurs ve Egzersiz', ['ev_dyk', 'ev_egzersiz']],
+  ['Öğrenci', ['ev_odul', 'ev_olay']],
+];
+
+let launcher, browser;
+test.before(async () => {
+  launcher = await startLauncher();
+  browser = await launchBrowser();
+});
+test.after(async () => {
+  if (browser) await browser.close();
+  if (launcher) await launcher.stop();
+});
+
+const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz', sinif: '8-B' });
+
+test('the sidebar lists this edition\'s categories in order, each with its templates in order', async t => {
+  const { page, errors } = await openApp(t, browser, launcher, { stored: { zv_profil_v1: PROFILE } });
+  const sidebar = await page.evaluate(() => [...document.querySelectorAll('#cats .cat')].map(c => [
+    c.querySelector('button[data-kat]').getAttribute('data-kat'),
+    [...c.querySelectorAll('button[data-id]')].map(b => b.getAttribute('data-id')),
+  ]));
+  assert.deepEqual(sidebar, SIDEBAR);
+  // Each header counts its entries; the home screen's buttons follow the same order.
+  assert.equal(await page.locator('#cats button[data-kat="Rehberlik"]').innerText(), 'Rehberlik (8) +');
+  const home = await page.locator('#homeCats button').allInnerTexts();
+  assert.deepEqual(home.map(s => s.replace(/\s*\(\d+\)\s*$/, '')), SIDEBAR.map(([kat]) => kat));
+  assert.deepEqual(errors, []);
+});
+
+test('the psychosocial team\'s minutes follow the chosen meeting, with status tags on screen only', async t => {
+  const { page, errors } = await openApp(t, browser, launcher, { stored: { zv_profil_v1: PROFILE } });
+  await page.locator('#cats button[data-kat="Kurul ve Komisyonlar"]').click();
+  await page.locator('#cats button[data-id="psiko"]').click();
+  await page.selectOption('#dform select[name="tur"]', '2. dönem başı');
+  const doc = page.locator('#doc');
+  await assert.doesNotReject(doc.locator('h1', { hasText: 'PSİKOSOSYAL EKİP TOPLANTI TUTANAĞI' }).waitFor());
+  assert.equal(await doc.locator('ol').first().locator('li').count(), 3);
+  assert.match(await doc.innerText(), /1\. Açılış ve yoklama: Toplantı başkanı …… toplantıyı açtı/);
+  await page.emulateMedia({ media: 'print' });
+  const tagsShown = await doc.evaluate(d => [...d.querySelectorAll('ol li *')].filter(e => getComputedStyle(e).display !== 'none' && /doğrulanmadı|uygulama örneği|resmî kaynak/.test(e.textContent)).length);
+  assert.equal(tagsShown, 0, 'the printed page shows no status tags');
+  assert.deepEqual(errors, []);
+});
