@@ -12,13 +12,14 @@ const { execFileSync } = require('child_process');
 const { startLauncher } = require('../support/launcher.js');
 const { launchBrowser } = require('../support/browser.js');
 const { openApp } = require('../support/app.js');
-const { guncellemeKur } = require('../support/guncelleme.js');
+const { guncellemeKur, ailelerSiz } = require('../support/guncelleme.js');
 
 const AXE = path.join(__dirname, '..', '..', 'node_modules', 'axe-core', 'axe.min.js');
 const squash = s => s.replace(/\s+/g, ' ').trim();
 
-// A template registered before the main screen runs, as the engine's own families are; its area
-// field labelled for one entry per line must become a list field.
+// A template registered before the main screen runs, as the engine's own families are (they are
+// left out of the page, so the fixture is the catalogue); its area field labelled for one entry per
+// line must become a list field.
 const KATALOG = `(function () {
   var k = ZV.kit;
   ZV.T.push({
@@ -49,7 +50,7 @@ test.before(async () => {
   launcher = await startLauncher();
   guncellemeKur(launcher.dataDir, {
     dosyalar: { 'test-katalog.js': KATALOG },
-    index: html => html.replace('<script src="js/ana-ekran.js"></script>',
+    index: html => ailelerSiz(html).replace('<script src="js/ana-ekran.js"></script>',
       '<script src="test-katalog.js"></script>\n<script src="js/ana-ekran.js"></script>'),
   });
   browser = await launchBrowser();

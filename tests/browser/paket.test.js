@@ -9,7 +9,7 @@ const fs = require('fs');
 const path = require('path');
 const { startLauncher } = require('../support/launcher.js');
 const { launchBrowser } = require('../support/browser.js');
-const { guncellemeKur, paketMetni, WWW } = require('../support/guncelleme.js');
+const { guncellemeKur, paketMetni, ailelerSiz, WWW } = require('../support/guncelleme.js');
 
 const SHIPPED = fs.readFileSync(path.join(WWW, 'paket.js'), 'utf8');
 
@@ -49,8 +49,7 @@ const TOOLS = `(function () {
 })();`;
 
 // The fixture stands in for the whole shared catalogue: the engine's own template families stay out.
-const WITH_LOGO = html => html
-  .replace(/<script src="js\/(zv-toplanti|zv-formlar|zv-katalog|ev-veri|ev)\.js"><\/script>\n/g, '')
+const WITH_LOGO = html => ailelerSiz(html)
   .replace('<script src="js/ana-ekran.js"></script>', '<script src="test-katalog.js"></script>\n<script src="js/ana-ekran.js"></script>')
   .replace('<script src="rehberlik-ek.js"></script>', '<script src="rehberlik-ek.js"></script>\n<script src="test-araclar.js"></script>')
   .replace(/<h1>Kuzeyfeni <small>v1\.1\.7<\/small><\/h1>/, '<h1><img src="icon-192.png" alt="" width="32" height="32"> Tebeşirim <small>v0.9</small></h1>');

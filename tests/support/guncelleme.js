@@ -40,4 +40,10 @@ function paketMetni(kayit) {
   return 'var ZV_PAKET = ' + JSON.stringify(kayit, null, 2) + ';\n';
 }
 
-module.exports = { guncellemeKur, paketMetni, WWW };
+// index.html without the engine's own template families, for tests whose fixture script stands in
+// for the whole shared catalogue.
+function ailelerSiz(html) {
+  return html.replace(/<script src="js\/(zv-toplanti|zv-formlar|zv-katalog|ev-veri|ev)\.js"><\/script>\n/g, '');
+}
+
+module.exports = { guncellemeKur, paketMetni, ailelerSiz, WWW };
