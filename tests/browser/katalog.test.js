@@ -54,8 +54,27 @@ test('the psychosocial team\'s minutes follow the chosen meeting, with status ta
   await assert.doesNotReject(doc.locator('h1', { hasText: 'PSİKOSOSYAL EKİP TOPLANTI TUTANAĞI' }).waitFor());
   assert.equal(await doc.locator('ol').first().locator('li').count(), 3);
   assert.match(await doc.innerText(), /1\. Açılış ve yoklama: Toplantı başkanı …… toplantıyı açtı/);
+  const tagsShown = () => doc.evaluate(d => [...d.querySelectorAll('ol li *')].filter(e => getComputedStyle(e).display !== 'none' &&
+    /doğrulanmadı|uygulama örneği|resmî kaynak/.test(e.textContent)).length);
+  assert.equal(await tagsShown(), 3, 'each agenda item shows its tag on screen');
   await page.emulateMedia({ media: 'print' });
-  const tagsShown = await doc.evaluate(d => [...d.querySelectorAll('ol li *')].filter(e => getComputedStyle(e).display !== 'none' && /doğrulanmadı|uygulama örneği|resmî kaynak/.test(e.textContent)).length);
-  assert.equal(tagsShown, 0, 'the printed page shows no status tags');
+  assert.equal(await tagsShown(), 0, 'the printed page shows no status tags');
+  assert.deepEqual(errors, []);
+});
+
+test('a data-driven form offers the profile\'s class until a form held another class, then that one', async t => {
+  const { page, errors } = await openApp(t, browser, launcher, { stored: { zv_profil_v1: PROFILE } });
+  const classOf = async id => {
+    await page.evaluate(i => sel(i), id);
+    return page.locator('#dform input[name="sinif"]').inputValue();
+  };
+  assert.equal(await classOf('ev_odul'), '8-B');
+  assert.match(await page.locator('#doc').innerText(), /ÖĞRENCİ ÖDÜL ÖNERİSİ FORMU/);
+  await page.evaluate(() => sel('veli'));
+  const sinif = page.locator('#dform input[name="sinif"]');
+  await sinif.fill('7-A');
+  await page.evaluate(() => sel('veli'));  // the form opens holding 7-A
+  assert.equal(await classOf('ev_olay'), '7-A');
+  assert.equal(await classOf('ev_rehber_yilsonu'), '7-A');
   assert.deepEqual(errors, []);
 });
