@@ -5,22 +5,13 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
 const { pathToFileURL } = require('url');
-const { startLauncher } = require('../support/launcher.js');
-const { launchBrowser } = require('../support/browser.js');
+const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
 
-let launcher, browser;
-test.before(async () => {
-  launcher = await startLauncher();
-  browser = await launchBrowser();
-});
-test.after(async () => {
-  if (browser) await browser.close();
-  if (launcher) await launcher.stop();
-});
+const o = oturumAc(test);
 
 function boot(t, stored) {
-  return openApp(t, browser, launcher, { stored });
+  return openApp(t, o.browser, o.launcher, { stored });
 }
 
 test('the theme is forced to light, the manifest is linked and the worker registered', async t => {
@@ -39,7 +30,7 @@ test('the theme is forced to light, the manifest is linked and the worker regist
     }
     return null;
   });
-  assert.equal(scope, launcher.url);
+  assert.equal(scope, o.launcher.url);
   assert.deepEqual(errors, []);
 });
 
@@ -84,7 +75,7 @@ test('a hand cursor over clickable things, and only there', async t => {
 });
 
 test('opened from disk: no manifest link or worker added, and the loader turns to the network copies', async t => {
-  const context = await browser.newContext();
+  const context = await o.browser.newContext();
   t.after(() => context.close());
   const page = await context.newPage();
   const errors = [];

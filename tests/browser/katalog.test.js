@@ -4,8 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startLauncher } = require('../support/launcher.js');
-const { launchBrowser } = require('../support/browser.js');
+const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
 
 const SIDEBAR = [
@@ -19,20 +18,12 @@ const SIDEBAR = [
   ['Öğrenci', ['ev_odul', 'ev_olay']],
 ];
 
-let launcher, browser;
-test.before(async () => {
-  launcher = await startLauncher();
-  browser = await launchBrowser();
-});
-test.after(async () => {
-  if (browser) await browser.close();
-  if (launcher) await launcher.stop();
-});
+const o = oturumAc(test);
 
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz', sinif: '8-B' });
 
 test('the sidebar lists this edition\'s categories in order, each with its templates in order', async t => {
-  const { page, errors } = await openApp(t, browser, launcher, { stored: { zv_profil_v1: PROFILE } });
+  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: { zv_profil_v1: PROFILE } });
   const sidebar = await page.evaluate(() => [...document.querySelectorAll('#cats .cat')].map(c => [
     c.querySelector('button[data-kat]').getAttribute('data-kat'),
     [...c.querySelectorAll('button[data-id]')].map(b => b.getAttribute('data-id')),
@@ -46,7 +37,7 @@ test('the sidebar lists this edition\'s categories in order, each with its templ
 });
 
 test('the psychosocial team\'s minutes follow the chosen meeting, with status tags on screen only', async t => {
-  const { page, errors } = await openApp(t, browser, launcher, { stored: { zv_profil_v1: PROFILE } });
+  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: { zv_profil_v1: PROFILE } });
   await page.locator('#cats button[data-kat="Kurul ve Komisyonlar"]').click();
   await page.locator('#cats button[data-id="psiko"]').click();
   await page.selectOption('#dform select[name="tur"]', '2. dönem başı');
@@ -63,7 +54,7 @@ test('the psychosocial team\'s minutes follow the chosen meeting, with status ta
 });
 
 test('a data-driven form offers the profile\'s class until a form held another class, then that one', async t => {
-  const { page, errors } = await openApp(t, browser, launcher, { stored: { zv_profil_v1: PROFILE } });
+  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: { zv_profil_v1: PROFILE } });
   const classOf = async id => {
     await page.evaluate(i => sel(i), id);
     return page.locator('#dform input[name="sinif"]').inputValue();

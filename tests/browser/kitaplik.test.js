@@ -4,8 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startLauncher } = require('../support/launcher.js');
-const { launchBrowser } = require('../support/browser.js');
+const { oturumAc } = require('../support/oturum.js');
 const { guncellemeKur } = require('../support/guncelleme.js');
 
 const PDF_FAIL = 'PDF okuyucu yüklenemedi (paket içi kitaplık yok ve internet bağlantısı kurulamadı).';
@@ -61,23 +60,15 @@ async function pdfText(page, bytes) {
   }, bytes);
 }
 
-let launcher, browser;
-test.before(async () => {
-  launcher = await startLauncher();
-  browser = await launchBrowser();
-});
-test.after(async () => {
-  if (browser) await browser.close();
-  if (launcher) await launcher.stop();
-});
+const o = oturumAc(test);
 
 async function open(t) {
-  const context = await browser.newContext();
+  const context = await o.browser.newContext();
   t.after(() => context.close());
   const page = await context.newPage();
   const requests = [];
   context.on('request', r => requests.push(r.url()));
-  await page.goto(launcher.url + 'yukle.html');
+  await page.goto(o.launcher.url + 'yukle.html');
   await page.waitForFunction(() => typeof window.ZV === 'object' && typeof window.WQ_OCR === 'function');
   return { page, requests };
 }
@@ -85,26 +76,26 @@ async function open(t) {
 const SAMPLE = ['Öğrenci görüşme çizelgesi', 'İzmir ışık Şubat'];
 
 test('the built-in copies: PDF text and Turkish OCR, with nothing asked of the network', async t => {
-  guncellemeKur(launcher.dataDir);
+  guncellemeKur(o.launcher.dataDir);
   const { page, requests } = await open(t);
 
   const same = await page.evaluate(() => WQ_PDF() === WQ_PDF());
   assert.equal(same, true, 'a pending load is shared');
   assert.equal(await pdfText(page, smallPdf('Rehberlik Servisi Raporu 2026')), 'Rehberlik Servisi Raporu 2026');
   assert.equal(await page.evaluate(() => WQ_PDF().then(m => m.GlobalWorkerOptions.workerSrc)),
-    launcher.url + 'lib/pdfjs/pdf.worker.min.mjs');
+    o.launcher.url + 'lib/pdfjs/pdf.worker.min.mjs');
 
   const { text, progress } = await readCanvas(page, SAMPLE);
   assert.deepEqual(text.trim().split('\n').map(s => s.trim()), SAMPLE);
   assert.ok(progress.includes('recognizing text'), 'progress reaches the caller: ' + progress.join(', '));
 
-  const outside = requests.filter(u => !u.startsWith(launcher.url) && !u.startsWith('blob:') && !u.startsWith('data:'));
+  const outside = requests.filter(u => !u.startsWith(o.launcher.url) && !u.startsWith('blob:') && !u.startsWith('data:'));
   assert.deepEqual(outside, []);
-  assert.ok(requests.includes(launcher.url + 'lib/tess/lang/tur.traineddata.gz'), 'the local Turkish data was used');
+  assert.ok(requests.includes(o.launcher.url + 'lib/tess/lang/tur.traineddata.gz'), 'the local Turkish data was used');
 });
 
 test('without local copies and without a network both loaders fail with their messages, and try again next time', async t => {
-  guncellemeKur(launcher.dataDir, { dosyalar: { 'lib/yerel.json': null } });
+  guncellemeKur(o.launcher.dataDir, { dosyalar: { 'lib/yerel.json': null } });
   const { page } = await open(t);
   const result = await page.evaluate(async () => {
     const first = WQ_PDF();
@@ -122,9 +113,9 @@ test('without local copies and without a network both loaders fail with their me
 
 test('code from a network address runs only when it matches its pinned hash', async t => {
   // The launcher stands in for the network copy: the same files, reached as network addresses.
-  guncellemeKur(launcher.dataDir, { dosyalar: { 'lib/yerel.json': null } });
+  guncellemeKur(o.launcher.dataDir, { dosyalar: { 'lib/yerel.json': null } });
   const { page } = await open(t);
-  const origin = launcher.url;
+  const origin = o.launcher.url;
   await page.evaluate(o => {
     WQ_PDF.ag.adres = o + 'lib/pdfjs/';
     WQ_OCR.ag.adres = o + 'lib/tess/';

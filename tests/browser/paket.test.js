@@ -7,8 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { startLauncher } = require('../support/launcher.js');
-const { launchBrowser } = require('../support/browser.js');
+const { oturumAc } = require('../support/oturum.js');
 const { guncellemeKur, paketMetni, ailelerSiz, WWW } = require('../support/guncelleme.js');
 
 const SHIPPED = fs.readFileSync(path.join(WWW, 'paket.js'), 'utf8');
@@ -54,23 +53,15 @@ const WITH_LOGO = html => ailelerSiz(html)
   .replace('<script src="rehberlik-ek.js"></script>', '<script src="rehberlik-ek.js"></script>\n<script src="test-araclar.js"></script>')
   .replace(/<h1>Kuzeyfeni <small>v1\.1\.7<\/small><\/h1>/, '<h1><img src="icon-192.png" alt="" width="32" height="32"> Tebeşirim <small>v0.9</small></h1>');
 
-let launcher, browser;
-test.before(async () => {
-  launcher = await startLauncher();
-  browser = await launchBrowser();
-});
-test.after(async () => {
-  if (browser) await browser.close();
-  if (launcher) await launcher.stop();
-});
+const o = oturumAc(test);
 
 // Boots the page with the given paket.js and profile and waits for both package hooks.
 async function boot(t, { paket, profile, index = WITH_LOGO }) {
-  guncellemeKur(launcher.dataDir, {
+  guncellemeKur(o.launcher.dataDir, {
     dosyalar: { 'paket.js': paket, 'test-katalog.js': CATALOGUE, 'test-araclar.js': TOOLS },
     index,
   });
-  const context = await browser.newContext();
+  const context = await o.browser.newContext();
   t.after(() => context.close());
   if (profile) {
     await context.addInitScript(p => {
@@ -80,7 +71,7 @@ async function boot(t, { paket, profile, index = WITH_LOGO }) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
-  await page.goto(launcher.url + 'yukle.html');
+  await page.goto(o.launcher.url + 'yukle.html');
   await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
   const state = await page.evaluate(() => ({
     ids: ZV.T.map(t => t.id),
