@@ -110,6 +110,9 @@ test('headings are in Turkish capitals, dotted and dotless i kept apart', () => 
   assert.equal(blocks(build('rpd_karar', {}, { egitim_yili: '2026-2027' }), 'h1')[0].x,
     '2026/2027 YILI …… SENE BAŞI REHBERLİK HİZMETLERİ YÜRÜTME KOMİSYONU KARARLARI');
   assert.equal(blocks(build('rpd_karar', p, {}), 'center').length, 0);
+  // A school typed with its "Müdürlüğü" is named once, as the school.
+  assert.equal(blocks(build('rpd_karar', { okul: 'Gazi Anadolu Lisesi MÜDÜRLÜĞÜ ' }, { egitim_yili: '2026-2027', tur: 'Sene Sonu' }), 'h1')[0].x,
+    '2026/2027 YILI GAZİ ANADOLU LİSESİ SENE SONU REHBERLİK HİZMETLERİ YÜRÜTME KOMİSYONU KARARLARI');
 });
 
 test('discussion paragraphs number the items and drop one trailing full stop or comma', () => {

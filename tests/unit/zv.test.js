@@ -79,6 +79,7 @@ test('the official heading: authority line and school line', () => {
     ['atatürk ortaokulu', 'Atatürk Ortaokulu Müdürlüğü'],
     ['Gazi Anadolu Lisesi Müdürlüğü', 'Gazi Anadolu Lisesi Müdürlüğü'],
     ['  ışıklar ilkokulu   müdürlüğü ', 'Işıklar İlkokulu Müdürlüğü'],
+    ['Işık Ortaokulu Müdürlüğüne', 'Işık Ortaokulu Müdürlüğü'],
     ['', '…………… Okulu Müdürlüğü'],
     [undefined, '…………… Okulu Müdürlüğü'],
   ];

@@ -52,8 +52,7 @@
     "Rehberlik çalışması (envanter, görüşme)"
   ];
 
-  // The school's name without a "Müdürlüğü" (or "Müdürlüğüne") the user may have typed after it.
-  function okulKoku(okul) { return metin(okul).replace(/\s*müdürlüğü(ne)?$/i, "").trim(); }
+  var okulKoku = ZV.okulKoku;
 
   // The school as the subject of a sentence, in title case as in the official heading.
   function okulAdi(okul) { return ZV.titleTR(okulKoku(okul)) || "Okulumuz"; }

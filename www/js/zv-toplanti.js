@@ -205,7 +205,7 @@
     build: function (p, f) {
       p = p || {}; f = f || {};
       var yil = (metin(f.egitim_yili).trim() || ZV.egitimYili()).replace(/-/g, "/");
-      var baslik = yil + " Yılı " + (metin(p.okul).trim() || KISA) + " " + (metin(f.tur).trim() || "Sene Başı") +
+      var baslik = yil + " Yılı " + (ZV.okulKoku(p.okul) || KISA) + " " + (metin(f.tur).trim() || "Sene Başı") +
         " Rehberlik Hizmetleri Yürütme Komisyonu Kararları";
       var kararlar = K.lines(f.kararlar);
       return [

@@ -89,6 +89,14 @@
     return kelimeler.join(" ");
   }
 
+  // The school's name without the "Müdürlüğü" (or "Müdürlüğüne") a user may type after it, so that
+  // a heading or an addressee that adds its own never doubles it.
+  function okulKoku(okul) {
+    var s = metin(okul).trim(), k = kucuk(s);
+    var ek = ["müdürlüğüne", "müdürlüğü"].filter(function (e) { return k.slice(-e.length) === e; })[0];
+    return ek ? s.slice(0, -ek.length).trim() : s;
+  }
+
   function resmiUst(p) {
     p = p || {};
     var ilce = metin(p.ilce).trim(), il = metin(p.il).trim(), okul = metin(p.okul).trim();
@@ -96,7 +104,7 @@
     if (ilce && kucuk(ilce) !== "merkez") makam = U(ilce) + " KAYMAKAMLIĞI";
     else if (il) makam = U(il) + " VALİLİĞİ";
     else makam = YER + " KAYMAKAMLIĞI";
-    if (kucuk(okul.slice(-9)) === "müdürlüğü") okul = okul.slice(0, -9).replace(/\s+$/, "");
+    okul = okulKoku(okul);
     var okulSatiri = okul ? titleTR(okul) + " Müdürlüğü" : YER + " Okulu Müdürlüğü";
     return [{ t: "center", x: "T.C." }, { t: "center", x: makam }, { t: "center", x: okulSatiri }];
   }
@@ -221,6 +229,7 @@
   ZV.search = search;
   ZV.norm = norm;
   ZV.resmiUst = resmiUst;
+  ZV.okulKoku = okulKoku;
   ZV.baslikBlok = baslikBlok;
   ZV.titleTR = titleTR;
   ZV.SU = SU;
