@@ -19,5 +19,4 @@
   SIRA.forEach(function (id) {
     if (kalip[id] && !ZV.get(id)) ZV.T.push(kalip[id]);
   });
-  ZV.KATALOG_SIRASI = SIRA.slice();
 })();
