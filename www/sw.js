@@ -6,13 +6,21 @@
 var ONEK = "kfpwa-";
 var ONBELLEK = ONEK + "1.1.7-nasil";
 
-// The page's own scripts and style sheet come first: the application page cannot run offline
-// without them. The last four belong to the web installation; where they are absent the failures
-// are skipped.
+// The page's own scripts and style sheet come first, in the order of index.html's tags (a test
+// checks the two against each other): the application page cannot run offline without them. The
+// last four belong to the web installation; where they are absent the failures are skipped.
 var ONCEDEN = [
-  "js/tema-kilit.js", "js/yerel-kitaplik.js", "js/imlec.js", "js/depo.js", "js/meb.js", "js/native.js",
-  "js/gundem-veri.js", "js/zv.js", "js/zv-blok.js", "js/zv-docx.js", "js/zv-toplanti.js", "js/zv-formlar.js",
-  "js/zv-katalog.js", "js/ev-veri.js", "js/ev.js", "js/ana-ekran.js", "css/belge.css",
+  "js/kabuk/tema-kilit.js", "js/kabuk/yerel-kitaplik.js", "js/kabuk/imlec.js", "css/belge.css",
+  "js/kabuk/depo.js", "js/kabuk/kanca.js", "js/kabuk/ekran-tablosu.js", "js/kabuk/baslangic.js",
+  "js/kabuk/native.js", "js/hesap/meb.js", "js/motor/zv.js", "js/motor/blok.js",
+  "js/motor/docx.js", "js/sablonlar/gundem-veri.js", "js/sablonlar/toplanti.js",
+  "js/sablonlar/form-kiti.js", "js/sablonlar/formlar-veli-rehber.js",
+  "js/sablonlar/formlar-ozel-egitim.js", "js/sablonlar/katalog.js", "js/sablonlar/ev-veri.js",
+  "js/sablonlar/ev.js", "js/kabuk/durum.js", "js/kabuk/ogeler.js", "js/kabuk/kucuk-ekran.js",
+  "js/kabuk/satir-tasima.js", "js/kabuk/kategori-listesi.js", "js/kabuk/cikti.js",
+  "js/kabuk/form.js", "js/kabuk/ana-sayfa.js", "js/kabuk/profil.js", "js/kabuk/gizlilik.js",
+  "js/kabuk/takvim.js", "js/kabuk/hesap-ekrani.js", "js/kabuk/sec.js", "js/yazi/yazi-ekrani.js",
+  "js/kabuk/kok.js", "js/kabuk/paket-suzgeci.js", "js/sinif/araclar.js", "js/rehber/araclar.js",
   "./", "nasil-calisir.js", "gizlilik.html", "lib/yerel.json",
   "lib/pdfjs/pdf.min.mjs", "lib/pdfjs/pdf.worker.min.mjs", "manifest.webmanifest",
   "icon-192.png", "icon-512.png", "qr.js", "jsqr.js", "xlsx.js",

@@ -12,7 +12,7 @@ const { execFileSync } = require('child_process');
 const { startLauncher } = require('../support/launcher.js');
 const { launchBrowser } = require('../support/browser.js');
 const { openApp } = require('../support/app.js');
-const { guncellemeKur, ailelerSiz } = require('../support/guncelleme.js');
+const { guncellemeKur, ailelerSiz, koktenOnce } = require('../support/guncelleme.js');
 
 const AXE = path.join(__dirname, '..', '..', 'node_modules', 'axe-core', 'axe.min.js');
 const squash = s => s.replace(/\s+/g, ' ').trim();
@@ -50,8 +50,7 @@ test.before(async () => {
   launcher = await startLauncher();
   guncellemeKur(launcher.dataDir, {
     dosyalar: { 'test-katalog.js': KATALOG },
-    index: html => ailelerSiz(html).replace('<script src="js/ana-ekran.js"></script>',
-      '<script src="test-katalog.js"></script>\n<script src="js/ana-ekran.js"></script>'),
+    index: html => koktenOnce(ailelerSiz(html), 'test-katalog.js'),
   });
   browser = await launchBrowser();
   dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-ana-'));

@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { oturumAc } = require('../support/oturum.js');
-const { guncellemeKur, paketMetni, ailelerSiz, WWW } = require('../support/guncelleme.js');
+const { guncellemeKur, paketMetni, ailelerSiz, koktenOnce, WWW } = require('../support/guncelleme.js');
 
 const SHIPPED = fs.readFileSync(path.join(WWW, 'paket.js'), 'utf8');
 
@@ -48,8 +48,7 @@ const TOOLS = `(function () {
 })();`;
 
 // The fixture stands in for the whole shared catalogue: the engine's own template families stay out.
-const WITH_LOGO = html => ailelerSiz(html)
-  .replace('<script src="js/ana-ekran.js"></script>', '<script src="test-katalog.js"></script>\n<script src="js/ana-ekran.js"></script>')
+const WITH_LOGO = html => koktenOnce(ailelerSiz(html), 'test-katalog.js')
   .replace('<script src="rehberlik-ek.js"></script>', '<script src="rehberlik-ek.js"></script>\n<script src="test-araclar.js"></script>')
   .replace(/<h1>Kuzeyfeni <small>v1\.1\.7<\/small><\/h1>/, '<h1><img src="icon-192.png" alt="" width="32" height="32"> Tebeşirim <small>v0.9</small></h1>');
 

@@ -1,12 +1,13 @@
-// Loads the two document modules, and nothing else, into a jsdom window; and the sample block
+// Loads the engine core and the two document modules into a jsdom window; and the sample block
 // list that every rendering of a document is checked against.
 'use strict';
-const fs = require('fs');
-const path = require('path');
 const { JSDOM } = require('jsdom');
 
-const WWW = path.join(__dirname, '..', '..', 'www');
-const MODULES = ['js/zv-blok.js', 'js/zv-docx.js'].map(f => fs.readFileSync(path.join(WWW, f), 'utf8'));
+const { scripts, read } = require('./sayfa.js');
+
+// The engine core and the two renderers; the template families and the yearly data stay out.
+const MODULES = scripts({ from: 'js/kabuk/kanca.js', through: 'js/motor/docx.js', without: /kabuk\/(ekran|baslangic|native)|hesap\// })
+  .map(read);
 
 function loadBelge() {
   const { window } = new JSDOM('<!doctype html><html><head></head><body><div id="doc"></div></body></html>',

@@ -43,7 +43,15 @@ function paketMetni(kayit) {
 // index.html without the engine's own template families, for tests whose fixture script stands in
 // for the whole shared catalogue.
 function ailelerSiz(html) {
-  return html.replace(/<script src="js\/(zv-toplanti|zv-formlar|zv-katalog|ev-veri|ev)\.js"><\/script>\n/g, '');
+  return html.replace(/<script src="js\/sablonlar\/(?!gundem-veri)[^"]+"><\/script>\n/g, '');
 }
 
-module.exports = { guncellemeKur, paketMetni, ailelerSiz, WWW };
+// index.html with a script of the test's own that runs just before the composition root starts the
+// page: after the engine and its templates, before the list rule and the first screen.
+const KOK = '<script src="js/kabuk/kok.js"></script>';
+function koktenOnce(html, src) {
+  if (!html.includes(KOK)) throw new Error('index.html has no composition root');
+  return html.replace(KOK, `<script src="${src}"></script>\n${KOK}`);
+}
+
+module.exports = { guncellemeKur, paketMetni, ailelerSiz, koktenOnce, WWW };

@@ -2,15 +2,14 @@
 // screen, in the same order, in a jsdom window. With `ev` the data-driven templates are registered
 // as the main screen registers them. `now` fixes the page's clock (a local date and time).
 'use strict';
-const fs = require('fs');
-const path = require('path');
 const { JSDOM } = require('jsdom');
 
-const WWW = path.join(__dirname, '..', '..', 'www');
-const INDEX = fs.readFileSync(path.join(WWW, 'index.html'), 'utf8');
-const SCRIPTS = [...INDEX.matchAll(/<script src="([^"]+)"><\/script>/g)].map(m => m[1]);
-const ENGINE = SCRIPTS.slice(0, SCRIPTS.indexOf('js/ana-ekran.js'));
-const TEXTS = ENGINE.map(f => [f, fs.readFileSync(path.join(WWW, f), 'utf8')]);
+const { scripts, read } = require('./sayfa.js');
+
+// Everything before the shell's screens: the shell's core, the yearly data, the engine and the
+// template families.
+const ENGINE = scripts({ from: 'js/kabuk/depo.js', until: 'js/kabuk/durum.js' });
+const TEXTS = ENGINE.map(f => [f, read(f)]);
 
 function loadMotor({ ev = true, stored = {}, profile = {}, now } = {}) {
   const { window } = new JSDOM('<!doctype html><html><head></head><body><div id="doc"></div></body></html>',

@@ -5,20 +5,18 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('fs');
-const path = require('path');
 const { JSDOM, VirtualConsole } = require('jsdom');
 
-const WWW = path.join(__dirname, '..', '..', 'www');
-const read = f => fs.readFileSync(path.join(WWW, f), 'utf8');
-const INDEX = read('index.html');
-const ENGINE = ['js/depo.js', 'js/meb.js', 'js/native.js', 'js/zv.js', 'js/zv-blok.js', 'js/zv-docx.js'].map(read);
-const MAIN = read('js/ana-ekran.js');
+const { INDEX, scripts, read } = require('../support/sayfa.js');
+// The page up to its composition root without the template families (the test registers its own
+// template); the head's boot scripts are left out.
+const ENGINE = scripts({ from: 'js/kabuk/depo.js', through: 'js/motor/docx.js' }).map(read);
+const MAIN = scripts({ from: 'js/kabuk/durum.js', through: 'js/kabuk/kok.js' }).map(read);
 const wait = ms => new Promise(ok => setTimeout(ok, ms));
 const plain = x => JSON.parse(JSON.stringify(x));
 
 // `before` runs after the engine and before the main screen (registering templates, stand-in
-// modules); `stored` seeds local storage.
+// modules, which hook into the shell as real modules do); `stored` seeds local storage.
 function page({ before = '', stored = {} } = {}) {
   const virtualConsole = new VirtualConsole();
   const errors = [];
@@ -32,7 +30,7 @@ function page({ before = '', stored = {} } = {}) {
       { k: "tarih", l: "Tarih", type: "date" }, { k: "notlar", l: "Notlar (alt alta)", type: "textarea" }],
     build: function (p, f) { return [{ t: "p", x: "Öğrenci: " + (f.ogrenci || "") + " / " + f.tur }]; } });`);
   window.eval(before);
-  window.eval(MAIN);
+  for (const text of MAIN) window.eval(text);
   return { window, errors, $: id => window.document.getElementById(id) };
 }
 
@@ -77,8 +75,12 @@ test('file names of the Word and PDF buttons: title and date, unsafe runs made o
 test('the calendar entries lead the catalogue and open the calendar screens, with or without the reminders module', () => {
   const withEv = page({
     before: `ZV.T.push({ id: "ev_tum", kat: "Eski", baslik: "eski", build: function () { return []; } });
-      window.EV = { init: function (c) { window.__evc = c; }, tum: function (w, o) { __calls.push("tum:" + o); w.appendChild(document.createElement("h2")).textContent = "Tüm"; },
-        hatUI: function (w) { __calls.push("hatir"); }, used: function (id) { __calls.push("used:" + id); } };
+      window.EV = { init: function (c) { window.__evc = c; } };
+      ZV.ekran.sahiplen({ ekran: "takvim" }, "test", function (w, view, o) {
+        if (view === "tum") { __calls.push("tum:" + o); w.appendChild(document.createElement("h2")).textContent = "Tüm"; }
+        else __calls.push("hatir");
+      });
+      ZV.kanca.ekle("formAcildi", function (t) { __calls.push("used:" + t.id); });
       window.__calls = [];`,
   });
   const w = withEv.window;
@@ -113,9 +115,9 @@ test('entries with a screen flag go to their modules; the letter screen gets the
       { id: "yazi", kat: "Yazı Şablonları", baslik: "Resmî Yazılar", yazi: true },
       { id: "oz_7", kat: "Benim", baslik: "Kendi Belgem", ozel: true, build: function () { return [{ t: "p", x: "oz" }]; } });
       window.__calls = [];
-      window.MZ = { ui: function (w) { __calls.push(["mz", w.id]); } };
+      ZV.ekran.sahiplen({ bayrak: "mevzuat" }, "test", function (w) { __calls.push(["mz", w.id]); });
       window.YZ = { ui: function (w, P, filt, key) { window.__filt = filt; __calls.push(["yz", w.id, P.ad, key || ""]); } };
-      window.OZ = { ui: function (w, id, c) { __calls.push(["oz", w.id, id, c.build(c.P, {})[0].x, typeof c.msg]); } };`,
+      ZV.ekran.sahiplen({ bayrak: "ozel" }, "test", function (w, t) { __calls.push(["oz", w.id, t.id, t.build(window.P, {})[0].x, typeof window.msg]); });`,
     stored: { zv_profil_v1: '{"ad":"Ayşe","okul":"Işık"}' },
   });
   window.sel('mevzuat');
@@ -138,9 +140,9 @@ test('entries with a screen flag go to their modules; the letter screen gets the
 
 test('opening a form: saved values but the default date, unknown saved choices kept, the suggestion box before the form', () => {
   const { window, $ } = page({
-    before: `window.EV = { used: function () {}, ipucu: function (t, f, uygula) {
+    before: `ZV.kanca.ekle("formAcildi", function (t, f, o) {
         var b = document.createElement("div"); b.id = "ipucu"; b.textContent = t.id + ":" + f.ogrenci;
-        b.onclick = function () { uygula({ ogrenci: "Önerilen", tur: "Grup" }); }; return b; } };`,
+        b.onclick = function () { o.uygula({ ogrenci: "Önerilen", tur: "Grup" }); }; o.form.before(b); });`,
     stored: { zv_f_gorusme: JSON.stringify({ ogrenci: 'Ali', tur: 'Aile', tarih: '2020-01-01', notlar: 'a\nb', x: { y: 1 } }) },
   });
   window.sel('gorusme');
@@ -210,13 +212,12 @@ test('the category list with own documents: own entries last, hidden ones left o
   const { window, $ } = page({
     before: `ZV.T.push({ id: "veli", kat: "Veli", baslik: "Veli Mektubu", alan: [], build: function () { return []; } });
       window.__alt = [];
-      window.OZ = {
-        liste: function () { return [{ id: "oz_1", kat: "Rehberlik", baslik: "Kendi Formum", ozel: true, build: function () { return []; } }]; },
-        katlar: function () { return ["Benim Başlığım", "Veli"]; },
-        st: function () { return { hide: ["veli"] }; },
-        bas: function (ul, kat) { var li = document.createElement("li"); li.className = "ozbar"; li.textContent = kat; ul.appendChild(li); },
-        alt: function (kutu, o) { __alt.push(o.yalnizBaslik); }
-      };`,
+      ZV.kanca.ekle("ozelBelgeler", function () { return [{ id: "oz_1", kat: "Rehberlik", baslik: "Kendi Formum", ozel: true, build: function () { return []; } }]; });
+      ZV.kanca.ekle("bosKategoriler", function (adlar) { return adlar.concat(["Benim Başlığım", "Veli"]); });
+      ZV.kanca.ekle("listeSuz", function (liste) { return liste.filter(function (t) { return t.id !== "veli"; }); });
+      ZV.kanca.ekle("kategoriCubugu", function (ul, kat) { var li = document.createElement("li"); li.className = "ozbar"; li.textContent = kat; ul.appendChild(li); });
+      ZV.kanca.ekle("listeUstu", function () { __alt.push(true); });
+      ZV.kanca.ekle("listeAlti", function () { __alt.push(false); });`,
   });
   const view = () => [...$('cats').querySelectorAll('.cat')].map(c => [c.querySelector('button').textContent.trim(),
     [...c.querySelectorAll('button[data-id]')].map(b => b.dataset.id), c.querySelectorAll('.ozbar').length]);
@@ -273,8 +274,9 @@ test('a builder that fails: the form still opens, the values are stored, the fau
 test('the account and reminder modules: tracked keys, the account panel, the this-week card on a zero timer', async () => {
   const { window, $ } = page({
     before: `window.__log = [];
-      window.JX = { init: function (c) { window.__jx = c; }, panel: function (w) { __log.push("panel:" + w.id); } };
-      window.EV = { home: function (w) { __log.push("home:" + w.querySelector("h2").textContent); } };`,
+      window.JX = { init: function (c) { window.__jx = c; } };
+      ZV.ekran.sahiplen({ ekran: "hesap" }, "test", function (w) { __log.push("panel:" + w.id); });
+      ZV.kanca.ekle("anaSayfaKartlari", function (w) { __log.push("home:" + w.querySelector("h2").textContent); });`,
     stored: { zv_profil_v1: '{"ad":"A","okul":"B"}' },
   });
   assert.equal(window.__jx.app, 'zv');

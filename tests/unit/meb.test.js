@@ -3,18 +3,16 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('fs');
-const path = require('path');
 const { JSDOM } = require('jsdom');
+const { scripts, read } = require('../support/sayfa.js');
 
-const WWW = path.join(__dirname, '..', '..', 'www');
 const plain = x => JSON.parse(JSON.stringify(x));
 
 function page(stored = {}, prepare) {
   const { window } = new JSDOM('<!doctype html><body></body>', { runScripts: 'outside-only', url: 'http://127.0.0.1/' });
   for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, v);
   if (prepare) prepare(window);
-  for (const f of ['js/depo.js', 'js/meb.js', 'js/zv.js']) window.eval(fs.readFileSync(path.join(WWW, f), 'utf8'));
+  for (const f of scripts({ from: 'js/kabuk/depo.js', through: 'js/motor/zv.js' })) window.eval(read(f));
   return window;
 }
 

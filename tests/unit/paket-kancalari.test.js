@@ -1,51 +1,142 @@
-// The two package hooks wait for what they need (the main screen's `sel`, the class-list module)
-// on short timers, harmlessly, and then wrap `sel` in their fixed order.
+// The page's start: the package hooks run once the document has been parsed, after the main
+// screen; the order in which sel's layers act (edition tools, class-list tools, the refusal of
+// ids the package lacks, the generic form); and the shell's own mechanisms that every module
+// meets through: the screen table, the named hooks and the start-up steps.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('fs');
-const path = require('path');
-const { JSDOM } = require('jsdom');
+const { JSDOM, VirtualConsole } = require('jsdom');
+const { INDEX, scripts, read } = require('../support/sayfa.js');
 
-const WWW = path.join(__dirname, '..', '..', 'www');
-const read = f => fs.readFileSync(path.join(WWW, f), 'utf8');
 const wait = ms => new Promise(ok => setTimeout(ok, ms));
 const plain = x => JSON.parse(JSON.stringify(x));
 
-const PAGE = '<!doctype html><head><title>Tebeşirim</title></head><body><header><h1>Tebeşirim <small>v0</small></h1></header><section id="work"></section></body>';
-
-function page() {
-  const { window } = new JSDOM(PAGE, { runScripts: 'outside-only', url: 'http://127.0.0.1/' });
-  for (const f of ['js/depo.js', 'js/meb.js', 'js/zv.js']) window.eval(read(f));
-  window.eval(`ZV.T.push(
-    { id: "gorusme", kat: "Rehberlik", baslik: "Görüşme", alan: [], build: function () { return []; } },
-    { id: "sinav", kat: "Yazılı / Sınav", baslik: "Sınav", alan: [], build: function () { return []; } });`);
-  return window;
+// Every body script of index.html in order, the template families left out; `beforeRoot` runs
+// just before the composition root, `afterAll` after the last script. The document is still
+// "loading" while the scripts run, as in a browser.
+function page({ beforeRoot = '', afterAll = '', stored = {} } = {}) {
+  const virtualConsole = new VirtualConsole();
+  const errors = [];
+  virtualConsole.on('jsdomError', e => errors.push(e.message));
+  virtualConsole.on('error', (...a) => errors.push(a.map(String).join(' ')));
+  const html = INDEX.replace(/<script\b[^>]*><\/script>/g, '');
+  const { window } = new JSDOM(html, { runScripts: 'outside-only', url: 'http://127.0.0.1/', virtualConsole });
+  for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, v);
+  const body = scripts({ from: 'js/kabuk/depo.js', without: /js\/sablonlar\/(?!gundem)/ });
+  for (const f of body) {
+    if (f === 'js/kabuk/kok.js') window.eval(beforeRoot);
+    window.eval(read(f));
+  }
+  window.eval(afterAll);
+  return { window, errors };
 }
 
-test('without the main screen the hooks filter and wait; once it appears they wrap its sel in order', async () => {
-  const w = page();
-  for (const f of ['paket.js', 'ekler.js', 'rehberlik-ek.js']) w.eval(read(f));
-  w.cagrilar = [];
-  w.eval(`KFN.arac({ id: "kfn_icmal", kat: "Rehberlik", baslik: "İcmal", alan: [] },
-    function (id) { cagrilar.push("icmal:" + id); }, true);`);
-  await wait(150);
-  assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme'], 'filtered at once');
-  assert.equal(w.document.title, 'Kuzeyfeni');
-  assert.equal(w.__zvekSel, undefined, 'still waiting for sel');
-  assert.equal(w.__kfn11, undefined, 'the edition hook waits for the class-list hook');
+const TEMPLATES = `ZV.T.push(
+  { id: "gorusme", kat: "Rehberlik", baslik: "Görüşme", alan: [], build: function () { return [{ t: "p", x: "g" }]; } },
+  { id: "sinav", kat: "Yazılı / Sınav", baslik: "Sınav", alan: [], build: function () { return []; } });`;
 
-  w.eval(`window.sel = function (id) { cagrilar.push("ana:" + id); };
-    window.msg = function (text, tur) { cagrilar.push("msg:" + text + ":" + tur); };
-    window.cats = function () { cagrilar.push("cats"); };`);
-  await wait(150);
+test('the package hooks run after the main screen, when the document is parsed, and sel\'s layers act in their order', async () => {
+  const { window: w, errors } = page({
+    beforeRoot: TEMPLATES,
+    afterAll: `window.cagrilar = [];
+      KFN.arac({ id: "kfn_icmal", kat: "Rehberlik", baslik: "İcmal", alan: [] },
+        function (id, w) { cagrilar.push("icmal:" + id + ":" + w.id); }, true);
+      ZVEK.arac({ id: "zv_siniflar", kat: "Sınıf Listeleri ve Kayıtlar", baslik: "Sınıf Listelerim", alan: [] },
+        function (id) { cagrilar.push("sinif:" + id); });`,
+    stored: { zv_profil_v1: '{"ad":"Ayşe","okul":"Işık"}' },
+  });
+  // The main screen has drawn itself with the whole catalogue; the package hooks have not run yet.
+  assert.equal(w.document.querySelector('#work h2').textContent, 'Hoş geldiniz');
+  assert.ok(w.ZV.get('sinav'), 'not filtered before the document is parsed');
+  assert.equal(w.__zvekSel, undefined);
+  assert.equal(w.__kfn11, undefined);
+  w.sel('zv_siniflar');
+  assert.deepEqual(plain(w.cagrilar), [], 'a tool opens only once its step has claimed it');
+
+  w.document.dispatchEvent(new w.Event('DOMContentLoaded'));
+  await wait(20);
   assert.equal(w.__zvekSel, true);
   assert.equal(w.__kfn11, true);
-  assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme', 'kfn_icmal']);
+  assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme', 'zv_siniflar', 'kfn_icmal'], 'filtered, then the edition\'s tools');
+  assert.equal(w.document.title, 'Kuzeyfeni');
   assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7');
-
-  w.cagrilar = [];
-  for (const id of ['gorusme', 'sinav', 'kfn_icmal']) w.sel(id);
-  assert.deepEqual(plain(w.cagrilar), ['ana:gorusme', 'msg:Bu bölüm bu pakette yok.:err', 'icmal:kfn_icmal']);
+  assert.equal(w.document.querySelector('#homeSay').textContent.split(' ')[0], '3', 'the home screen counts the filtered catalogue');
   assert.equal(w.document.querySelectorAll('#kfn11-baslik').length, 1);
+
+  w.sel('gorusme');
+  assert.equal(w.document.querySelector('#work h2').textContent, 'Görüşme', 'an ordinary entry opens its form');
+  w.sel('sinav');
+  assert.deepEqual([w.document.getElementById('msg').className, w.document.getElementById('msg').textContent],
+    ['msg err', 'Bu bölüm bu pakette yok.'], 'an id the package lacks is refused where the screen shows messages');
+  assert.equal(w.document.querySelector('#work h2').textContent, 'Görüşme', 'and the work area stays');
+  w.sel('kfn_icmal');
+  w.sel('zv_siniflar');
+  assert.deepEqual(plain(w.cagrilar), ['icmal:kfn_icmal:work', 'sinif:zv_siniflar']);
+  assert.equal(w.cur.id, 'zv_siniflar');
+  assert.deepEqual(errors, []);
+});
+
+test('a second claim of a screen fails loudly at start, naming both owners, and the page still starts', async () => {
+  const direct = page();
+  direct.window.ZV.ekran.sahiplen('zv_siniflar', 'sinif', () => {});
+  assert.throws(() => direct.window.ZV.ekran.sahiplen('zv_siniflar', 'rehber', () => {}),
+    /"zv_siniflar" ekranını iki modül sahiplendi: sinif ve rehber/);
+  assert.throws(() => direct.window.ZV.ekran.sahiplen({ bayrak: 'evgo' }, 'baska', () => {}), /takvim ve baska/,
+    'the calendar owns its flag');
+  direct.window.ZV.ekran.sahiplen({ bayrak: 'zv_siniflar' }, 'bayrak', () => {});  // a flag is not an id
+
+  // The same two claims made by tools of two subsystems, during start-up.
+  const { window: w, errors } = page({
+    beforeRoot: TEMPLATES,
+    afterAll: `ZVEK.arac({ id: "kfn_hedef", kat: "Rehberlik", baslik: "Sınıf", alan: [] }, function () {});
+      KFN.arac({ id: "kfn_hedef", kat: "Rehberlik", baslik: "Hedef", alan: [] }, function () {}, false);`,
+    stored: { zv_profil_v1: '{"ad":"Ayşe","okul":"Işık"}' },
+  });
+  w.document.dispatchEvent(new w.Event('DOMContentLoaded'));
+  await wait(20);
+  assert.ok(errors.some(e => /"kfn_hedef" ekranını iki modül sahiplendi: sinif ve rehber/.test(e)), errors.join('\n'));
+  assert.equal(w.__zvekSel, true);
+  assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7', 'the rest of the start went on');
+  w.sel('gorusme');
+  assert.equal(w.document.querySelector('#work h2').textContent, 'Görüşme');
+});
+
+test('a hook handler that throws stops neither the other handlers nor the screen', () => {
+  const { window: w, errors } = page({
+    beforeRoot: `${TEMPLATES}
+      window.__log = [];
+      ZV.kanca.ekle("formAcildi", function () { throw new Error("bozuk modül"); });
+      ZV.kanca.ekle("formAcildi", function (t) { __log.push("sonraki:" + t.id); });
+      ZV.kanca.ekle("varsayilanlar", function () { throw new Error("bozuk varsayılan"); });
+      ZV.kanca.ekle("varsayilanlar", function (f) { f.ek = "var"; return f; });
+      ZV.kanca.ekle("listeUstu", function () { throw new Error("bozuk çubuk"); });
+      ZV.kanca.ekle("anaSayfaKartlari", function () { throw new Error("bozuk kart"); });`,
+  });
+  w.sel('gorusme');
+  assert.equal(w.document.querySelector('#work h2').textContent, 'Görüşme');
+  assert.equal(w.document.getElementById('doc').textContent, 'g');
+  assert.deepEqual(plain(w.__log), ['sonraki:gorusme']);
+  assert.equal(w.F.ek, 'var', 'a failing value handler leaves the value to the next one');
+  assert.ok(w.document.querySelector('#cats button[data-id="gorusme"]'), 'the list is drawn');
+  assert.ok(errors.some(e => /bozuk modül/.test(e)), 'the fault is reported on the console');
+  assert.equal(w.ZV.kanca.calistir('formAcildi', { id: 'x' }, {}, {}), true);
+});
+
+test('start-up steps run once, after the steps they name, in the order declared; a failing step does not stop the others', async () => {
+  const { window: w, errors } = page({
+    beforeRoot: `window.__sira = [];
+      ZV.baslangic.ekle({ ad: "c", sonra: ["b"], is: function () { __sira.push("c"); } });
+      ZV.baslangic.ekle({ ad: "b", sonra: ["belgeHazir"], is: function () { __sira.push("b"); throw new Error("b bozuk"); } });
+      ZV.baslangic.ekle({ ad: "a", sonra: ["anaEkran"], is: function () { __sira.push("a:" + document.querySelector("#work h2").textContent); } });
+      ZV.baslangic.ekle({ ad: "d", sonra: ["hic-yok"], is: function () { __sira.push("d"); } });`,
+  });
+  assert.deepEqual(plain(w.__sira), ['a:Profilim'], 'a runs right after the first screen, the rest wait for the parsed document');
+  assert.throws(() => w.ZV.baslangic.ekle({ ad: 'a', is() {} }), /iki kez/);
+  w.document.dispatchEvent(new w.Event('DOMContentLoaded'));
+  await wait(20);
+  assert.deepEqual(plain(w.__sira), ['a:Profilim', 'b', 'c']);
+  assert.deepEqual(plain(w.ZV.baslangic.bekleyenler()), ['d'], 'a step waiting for a step nobody declared is visible');
+  assert.ok(errors.some(e => /b bozuk/.test(e)));
+  w.ZV.baslangic.ekle({ ad: 'e', sonra: ['c'], is: () => w.__sira.push('e') });
+  assert.deepEqual(plain(w.__sira).slice(-1), ['e'], 'a step declared late runs at once when its predecessors have run');
 });

@@ -6,9 +6,7 @@ const fs = require('fs');
 const path = require('path');
 const { JSDOM } = require('jsdom');
 
-const WWW = path.join(__dirname, '..', '..', 'www');
-const read = name => fs.readFileSync(path.join(WWW, name), 'utf8');
-const INDEX = read('index.html');
+const { WWW, INDEX, SCRIPTS, read } = require('../support/sayfa.js');
 const doc = new JSDOM(INDEX).window.document;
 
 test('the folder holds every file the launcher checks for, and no sibling program', () => {
@@ -34,19 +32,43 @@ test('the application page carries the marks the launcher checks and none of a s
   assert.equal(h1.querySelector('small').textContent, 'v1.1.7');
 });
 
-test('the module scripts load in their fixed order and all exist', () => {
+test('the page\'s scripts: boot scripts in the head, the root scripts in their fixed order, every file present', () => {
   const scripts = [...doc.querySelectorAll('script[src]')].map(s => s.getAttribute('src'));
-  assert.deepEqual(scripts, ['js/tema-kilit.js', 'js/yerel-kitaplik.js', 'js/imlec.js',
-    'js/depo.js', 'js/meb.js', 'js/native.js', 'js/gundem-veri.js', 'js/zv.js', 'js/zv-blok.js', 'js/zv-docx.js',
-    'js/zv-toplanti.js', 'js/zv-formlar.js', 'js/zv-katalog.js', 'js/ev-veri.js', 'js/ev.js', 'js/ana-ekran.js',
-    'planlar.js', 'paket.js', 'bep-havuz.js', 'planlar-ui.js', 'cz-cozumle.js',
-    'ekler.js', 'rehberlik-ek.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js']);
+  assert.deepEqual(scripts, SCRIPTS, 'the tests\' loaders read the same list');
   assert.deepEqual([...doc.head.querySelectorAll('script')].map(s => s.getAttribute('src')),
-    ['js/tema-kilit.js', 'js/yerel-kitaplik.js', 'js/imlec.js'], 'the boot scripts run in the head, before the body');
-  assert.equal(doc.querySelector('main').compareDocumentPosition(doc.querySelector('script[src="js/depo.js"]')) &
+    ['js/kabuk/tema-kilit.js', 'js/kabuk/yerel-kitaplik.js', 'js/kabuk/imlec.js'], 'the boot scripts run in the head, before the body');
+  assert.deepEqual(scripts.filter(s => !s.startsWith('js/')), ['planlar.js', 'paket.js', 'bep-havuz.js', 'planlar-ui.js',
+    'cz-cozumle.js', 'ekler.js', 'rehberlik-ek.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js']);
+  assert.equal(new Set(scripts).size, scripts.length, 'no script twice');
+  const at = f => scripts.indexOf(f);
+  assert.ok(at('js/kabuk/kok.js') < at('planlar.js'), 'the main screen draws itself before the root scripts run');
+  assert.ok(at('paket.js') < at('js/kabuk/paket-suzgeci.js'), 'the filter reads the package record it follows');
+  assert.ok(at('js/sinif/araclar.js') < at('ekler.js') && at('js/rehber/araclar.js') < at('rehberlik-ek.js'),
+    'a subsystem\'s modules come before the root script that starts it');
+  assert.equal(doc.querySelector('main').compareDocumentPosition(doc.querySelector('script[src="js/kabuk/depo.js"]')) &
     4, 4, 'the body scripts come after the layout they draw into');
   const links = [...doc.querySelectorAll('link[href]')].map(l => l.getAttribute('href'));
   for (const file of [...scripts, ...links]) assert.ok(fs.existsSync(path.join(WWW, file)), file);
+});
+
+test('every module names its dependencies in its first line, passes them in its last, and stays small', () => {
+  const modules = SCRIPTS.filter(f => f.startsWith('js/') || ['ekler.js', 'rehberlik-ek.js'].includes(f));
+  const faults = [];
+  for (const f of modules) {
+    const lines = read(f).trimEnd().split('\n');
+    const first = /^\(function \(([A-Za-z_, ]*)\) \{$/.exec(lines[0]);
+    const last = /^\}\)\((.*)\);$/.exec(lines[lines.length - 1]);
+    if (!first || !last) { faults.push(`${f}: not one function scope named in its first line`); continue; }
+    const names = first[1].split(/,\s*/).filter(Boolean);
+    const passed = last[1] ? last[1].split(/,\s*(?![^(]*\))/) : [];
+    if (names.length !== passed.length || passed.some(p => !/^window\./.test(p.trim()))) {
+      faults.push(`${f}: ${first[1]} given as ${last[1]}`);
+    }
+    if (lines.length > 300) faults.push(`${f}: ${lines.length} lines`);
+  }
+  assert.deepEqual(faults, []);
+  const reserved = ['planlar.js', 'planlar-ui.js', 'bep-havuz.js', 'cz-cozumle.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js'];
+  for (const f of reserved) assert.match(read(f), /^\/\/ Reserves the name/, f);
 });
 
 test('the privacy template and the stand-alone privacy page carry the same policy', () => {

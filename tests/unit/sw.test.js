@@ -10,7 +10,16 @@ const vm = require('vm');
 const SOURCE = fs.readFileSync(path.join(__dirname, '..', '..', 'www', 'sw.js'), 'utf8');
 const SCOPE = 'https://okul.example/kf/';
 const CURRENT = 'kfpwa-1.1.7-nasil';
-const PRECACHE_COUNT = 42;
+// The files the worker fetches on install: the page's own scripts and style sheets, as index.html
+// lists them, and the fixed list of the package's other files (the last four belong to the web
+// installation).
+const FIXED = ['./', 'nasil-calisir.js', 'gizlilik.html', 'lib/yerel.json', 'lib/pdfjs/pdf.min.mjs',
+  'lib/pdfjs/pdf.worker.min.mjs', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'qr.js', 'jsqr.js', 'xlsx.js',
+  'planlar.js', 'planlar-ui.js', 'bep-havuz.js', 'cz-cozumle.js', 'ekler.js', 'rehberlik-ek.js', 'paket.js',
+  'olcme-kutuphanesi.js', 'olcme-kitaplar.json.gz', 'depo-ayir.js', 'pwa-kur.js', 'kurulum.html', 'icon-180.png'];
+const PAGE_FILES = [...require('../support/sayfa.js').INDEX.matchAll(/<(?:script|link)\b[^>]*?\s(?:src|href)="([^"]+)"/g)]
+  .map(m => m[1]).filter(u => !/^[a-z]+:/.test(u));
+const PRECACHE_COUNT = new Set([...PAGE_FILES, ...FIXED]).size;
 
 const keyOf = (request, ignoreSearch) => {
   const url = new URL(typeof request === 'string' ? request : request.url, SCOPE);

@@ -172,7 +172,7 @@ test('basis lines come from each committee\'s data; without the agenda data the 
   assert.equal(ZV.get('rpd').kaynak, DATA.rehberlik_komisyonu.dayanak);
   const bare = loadMotor({ ev: false });
   bare.eval('delete window.DATA;');
-  bare.eval(require('fs').readFileSync(require('path').join(__dirname, '..', '..', 'www', 'js', 'zv-toplanti.js'), 'utf8'));
+  bare.eval(require('../support/sayfa.js').read('js/sablonlar/toplanti.js'));
   for (const id of ['omy', 'psiko', 'rpd', 'bep', 'veli', 'rpd_karar']) {
     const t = bare.ZV.kalip[id];
     const text = JSON.stringify(plain(t.build({}, {})));

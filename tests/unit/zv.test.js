@@ -3,11 +3,9 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('fs');
-const path = require('path');
 const { JSDOM } = require('jsdom');
+const { scripts, read } = require('../support/sayfa.js');
 
-const WWW = path.join(__dirname, '..', '..', 'www');
 const plain = x => JSON.parse(JSON.stringify(x));
 
 // Loads the storage helper, the yearly data and the engine into a fresh window. `today` fixes the
@@ -27,7 +25,7 @@ function engine({ today, stored = {} } = {}) {
       window.Date = Sahte;
     })();`);
   }
-  for (const f of ['js/depo.js', 'js/meb.js', 'js/zv.js']) window.eval(fs.readFileSync(path.join(WWW, f), 'utf8'));
+  for (const f of scripts({ from: 'js/kabuk/depo.js', through: 'js/motor/zv.js' })) window.eval(read(f));
   return window;
 }
 

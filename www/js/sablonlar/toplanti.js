@@ -1,18 +1,16 @@
-// Meeting and commission minutes: the committee minutes (school safety, psychosocial team, guidance
-// commission), the guidance commission's decision list, the BEP unit minutes and the parent meeting
-// minutes, with the agenda, discussion and decision sections they share and the standard discussion
-// text written for each agenda item. The records go to ZV.kalip; zv-katalog.js orders them.
-(function () {
+(function (ZV) {
   "use strict";
-  var ZV = window.ZV;
+  // Meeting and commission minutes: the committee minutes (school safety, psychosocial team, guidance
+  // commission), the guidance commission's decision list, the BEP unit minutes and the parent meeting
+  // minutes, with the agenda, discussion and decision sections they share and the standard discussion
+  // text written for each agenda item. The records go to ZV.kalip; katalog.js orders them.
   var K = ZV.kit;
   var U = ZV.U;
   ZV.kalip = ZV.kalip || {};
 
-  var KISA = "……";
-  var SATIR = new Array(21).join("…");   // twenty ellipsis characters: a line to fill in by hand
-
-  function metin(x) { return x === undefined || x === null ? "" : String(x); }
+  var KISA = ZV.bos.iki;
+  var SATIR = ZV.bos.yirmi;
+  var metin = ZV.metin;
   function kucuk(s) { return metin(s).toLocaleLowerCase("tr-TR"); }
   function veri() { return window.DATA || {}; }
   function tamamlama(ad) { return (veri().kalipdepo_tamamlama || {})[ad] || {}; }
@@ -293,4 +291,4 @@
 
   ZV.gorusMetni = gorusMetni;
   ZV.toplanti = { normalle: normalle, gundemBlok: gundemBlok, gorusmeBlok: gorusmeBlok, kararBlok: kararBlok };
-})();
+})(window.ZV);

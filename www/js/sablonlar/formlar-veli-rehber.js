@@ -1,49 +1,18 @@
-// Single-page forms of the guidance service: the parent consent form, the parent-meeting invitation
-// and signature list, the six guidance record forms, the class guidance plan skeleton, and the home
-// education and support room forms. Each record goes into ZV.kalip; zv-katalog.js puts them into
-// the catalogue in the sidebar order.
-(function () {
+(function (ZV, FK) {
   "use strict";
-  var ZV = window.ZV;
-  ZV.kalip = ZV.kalip || {};
+  // The parent consent form, the parent-meeting invitation and signature list, the six guidance
+  // record forms and the class guidance plan skeleton.
+  var KISA = FK.KISA;
+  var AD_YERI = FK.AD_YERI;
+  var IMZA_SATIR_VARSAYILAN = FK.IMZA_SATIR_VARSAYILAN;
+  var IMZA_SATIR_EN_COK = FK.IMZA_SATIR_EN_COK;
+  var metin = FK.metin;
+  var yaDa = FK.yaDa;
+  var tarihAlani = FK.tarihAlani;
+  var sinifAdi = FK.sinifAdi;
+  var kaydet = FK.kaydet;
+  var okulAdi = FK.okulAdi;
   var kit = ZV.kit;
-
-  var KISA = "……";              // two ellipsis characters: a short value to fill in by hand
-  var AD_YERI = "……………………";   // eight: a name to fill in by hand
-  var OKUL_YERI = "……………";     // five: a school name to fill in by hand
-  var IMZA_SATIR_VARSAYILAN = 30;
-  var IMZA_SATIR_EN_COK = 60;   // the data-driven tables stop at the same size
-
-  function metin(x) { return x === undefined || x === null ? "" : String(x).trim(); }
-  function yaDa(x, yer) { return metin(x) || yer; }
-  function tarihAlani() { return { k: "tarih", l: "Tarih", type: "date" }; }
-
-  // The class of a class-level document: the form's value, else the class the user guides.
-  function sinifAdi(p, f) { return metin(f.sinif) || metin(p.sinif) || KISA; }
-
-  // A row typed as "Pazartesi - 10.00 - Türkçe" is cut only at hyphens with white space on both
-  // sides, so "Salı-11.00" or "2026-10-05" stay whole. Parts beyond the last cell stay in the last
-  // cell, so nothing typed is dropped; missing parts are empty.
-  function bol(satir, n) {
-    var parcalar = metin(satir).split(/\s-(?=\s)/).map(function (x) { return x.trim(); });
-    if (parcalar.length > n) parcalar = parcalar.slice(0, n - 1).concat([parcalar.slice(n - 1).join(" - ")]);
-    while (parcalar.length < n) parcalar.push("");
-    return parcalar;
-  }
-
-  // The signature of the teacher who keeps a special-education form.
-  function ogretmenImzasi(p) {
-    var brans = metin(p.brans);
-    return { t: "sign", names: [yaDa(p.ad, AD_YERI) + "\n" + (brans ? brans + " Öğretmeni" : "Öğretmen")] };
-  }
-
-  function kaydet(r) {
-    var build = r.build;
-    r.build = function (p, f) { return build(p || {}, f || {}); };
-    ZV.kalip[r.id] = r;
-  }
-
-  // Parent documents.
 
   var ONAM_AMACLARI = [
     "Fotoğraf ve video (okul web sitesi / sosyal medya)",
@@ -52,10 +21,6 @@
     "Rehberlik çalışması (envanter, görüşme)"
   ];
 
-  var okulKoku = ZV.okulKoku;
-
-  // The school as the subject of a sentence, in title case as in the official heading.
-  function okulAdi(okul) { return ZV.titleTR(okulKoku(okul)) || "Okulumuz"; }
 
   kaydet({
     id: "veli_onam", kat: "Veli", baslik: "Veli Onam / Açık Rıza Formu (KVKK)",
@@ -227,136 +192,4 @@
       ]);
     }
   });
-
-  // Home education and the support education room.
-
-  kaydet({
-    id: "evde_takip", kat: "Özel Eğitim", baslik: "Evde Eğitim Ders Takip Çizelgesi",
-    kaynak: "Özel Eğitim Hizmetleri Yönetmeliği (evde eğitim); özgün metin",
-    alan: [
-      { k: "ogr", l: "Öğrenci adı soyadı" },
-      { k: "sinif", l: "Sınıf" },
-      { k: "karar", l: "Kurul kararı tarih/sayı" },
-      { k: "saat", l: "Haftalık ders saati" },
-      { k: "ders", l: "Ders günleri ve konular (Tarih - ders - konu)", type: "list", add: "+ Ders ekle" },
-      tarihAlani()
-    ],
-    build: function (p, f) {
-      var dersler = kit.lines(f.ders).map(function (s) { return bol(s, 3).concat(["", ""]); });
-      return ZV.baslikBlok(p, "EVDE EĞİTİM DERS TAKİP ÇİZELGESİ").concat([
-        kit.bilgi([
-          ["Öğrenci", yaDa(f.ogr, KISA)],
-          ["Sınıf", yaDa(f.sinif, KISA)],
-          ["Kurul kararı", yaDa(f.karar, KISA)],
-          ["Haftalık ders saati", yaDa(f.saat, KISA)],
-          ["Öğretmen", yaDa(p.ad, KISA)]
-        ]),
-        kit.tablo(["Tarih", "Ders", "Konu / etkinlik", "Süre", "Veli imzası"], 10, dersler),
-        { t: "sign", names: [yaDa(p.ad, KISA) + "\nÖğretmen", AD_YERI + "\nVeli"] },
-        kit.mudurOnay(p, f)
-      ]);
-    }
-  });
-
-  function bolum(baslik, deger) {
-    var maddeler = kit.lines(deger);
-    return [{ t: "h2", x: baslik }, { t: "ol", items: maddeler.length ? maddeler : [KISA] }];
-  }
-
-  kaydet({
-    id: "evde_rapor", kat: "Özel Eğitim", baslik: "Evde Eğitim Dönem Değerlendirme Raporu", kaynak: "Özgün metin",
-    alan: [
-      { k: "ogr", l: "Öğrenci" },
-      { k: "donem", l: "Dönem", type: "select", opts: ["1. Dönem", "2. Dönem"] },
-      { k: "hedef", l: "Çalışılan hedefler", type: "list", add: "+ Hedef ekle" },
-      { k: "kaz", l: "Gerçekleşen kazanımlar", type: "list", add: "+ Kazanım ekle" },
-      { k: "oner", l: "Öneriler", type: "list", add: "+ Öneri ekle" },
-      tarihAlani()
-    ],
-    build: function (p, f) {
-      return ZV.baslikBlok(p, "EVDE EĞİTİM " + ZV.U(yaDa(f.donem, ZV.donem())) + " DEĞERLENDİRME RAPORU").concat([
-        kit.bilgi([["Öğrenci", yaDa(f.ogr, KISA)], ["Öğretmen", yaDa(p.ad, KISA)], ["Tarih", ZV.trDate(metin(f.tarih))]])
-      ], bolum("Çalışılan Hedefler", f.hedef), bolum("Gerçekleşen Kazanımlar", f.kaz), bolum("Öneriler", f.oner), [
-        ogretmenImzasi(p)
-      ]);
-    }
-  });
-
-  kaydet({
-    id: "deo_program", kat: "Özel Eğitim", baslik: "Destek Eğitim Odası Haftalık Programı",
-    kaynak: "Özel Eğitim Hizmetleri Yönetmeliği (destek eğitim odası); özgün metin",
-    alan: [
-      { k: "ogr", l: "Öğrenci" },
-      { k: "sinif", l: "Sınıf/Şube" },
-      { k: "prog", l: "Program (Gün - saat - ders - öğretmen)", type: "list", add: "+ Ders ekle" },
-      tarihAlani()
-    ],
-    build: function (p, f) {
-      var ogretmen = metin(p.ad);
-      var dersler = kit.lines(f.prog).map(function (s) {
-        var hucre = bol(s, 4);
-        hucre[3] = hucre[3] || ogretmen;
-        return hucre;
-      });
-      return ZV.baslikBlok(p, "DESTEK EĞİTİM ODASI HAFTALIK DERS PROGRAMI").concat([
-        kit.bilgi([
-          ["Öğrenci", yaDa(f.ogr, KISA)],
-          ["Sınıf/Şube", yaDa(f.sinif, KISA)],
-          ["Eğitim-öğretim yılı", ZV.egitimYili()]
-        ]),
-        kit.tablo(["Gün", "Saat", "Ders", "Öğretmen"], 5, dersler),
-        { t: "note", x: "Program öğrencinin BEP hedefleri doğrultusunda hazırlanmıştır." },
-        kit.mudurOnay(p, f)
-      ]);
-    }
-  });
-
-  kaydet({
-    id: "deo_izleme", kat: "Özel Eğitim", baslik: "Destek Eğitim Odası Öğrenci İzleme Formu", kaynak: "Özgün metin",
-    alan: [
-      { k: "ogr", l: "Öğrenci" },
-      { k: "ders", l: "Ders" },
-      { k: "hedef", l: "BEP hedefleri ve durum (Hedef - durum)", type: "list", add: "+ Hedef ekle" },
-      { k: "gozlem", l: "Genel gözlem", type: "area" },
-      tarihAlani()
-    ],
-    build: function (p, f) {
-      var hedefler = kit.lines(f.hedef).map(function (s, i) { return [String(i + 1)].concat(bol(s, 2)); });
-      return ZV.baslikBlok(p, "DESTEK EĞİTİM ODASI ÖĞRENCİ İZLEME FORMU").concat([
-        kit.bilgi([
-          ["Öğrenci", yaDa(f.ogr, KISA)],
-          ["Ders", metin(f.ders) || metin(p.brans) || KISA],
-          ["Tarih", ZV.trDate(metin(f.tarih))]
-        ]),
-        kit.tablo(["No", "Hedef", "Durum (gerçekleşti / kısmen / çalışılıyor)"], 5, hedefler),
-        { t: "h2", x: "Gözlem" },
-        { t: "p", x: yaDa(f.gozlem, KISA) },
-        ogretmenImzasi(p)
-      ]);
-    }
-  });
-
-  // The addressee of a petition: the school in capitals with one "MÜDÜRLÜĞÜNE", never two suffixes.
-  function muhatap(okul) {
-    return (ZV.U(okulKoku(okul)) || OKUL_YERI + " OKULU") + " MÜDÜRLÜĞÜNE";
-  }
-
-  kaydet({
-    id: "deo_veli", kat: "Özel Eğitim", baslik: "Destek Eğitim Odası Veli İzin Dilekçesi", kaynak: "Özgün metin",
-    alan: [{ k: "ogr", l: "Öğrenci" }, { k: "sinif", l: "Sınıf/No" }, tarihAlani()],
-    build: function (p, f) {
-      return [
-        { t: "center", x: muhatap(p.okul) },
-        {
-          t: "p", x: "Okulunuzun " + yaDa(f.sinif, KISA) + " sınıfında kayıtlı " + yaDa(f.ogr, AD_YERI) +
-            " adlı öğrencinin velisiyim. Çocuğumun bireyselleştirilmiş eğitim programı (BEP) kapsamında okulunuzun" +
-            " destek eğitim odasında verilen eğitime katılmasını istiyorum. Program saatlerinde çocuğumun destek" +
-            " eğitim odasında bulunacağı konusunda bilgilendirildim."
-        },
-        { t: "p", x: "Gereğini bilgilerinize arz ederim. " + ZV.trDate(metin(f.tarih)) },
-        kit.bilgi([["Veli adı soyadı", ""], ["Telefon", ""], ["Adres", ""]]),
-        { t: "sign", names: ["Veli imzası"] }
-      ];
-    }
-  });
-})();
+})(window.ZV, window.ZV.formKiti);

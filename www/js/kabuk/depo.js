@@ -1,8 +1,8 @@
-// Local storage as every module uses it: values are JSON text; a missing key, unreadable JSON or
-// a storage that cannot be reached gives the caller's default, and a failed write is ignored, so a
-// corrupt value never blanks a screen.
 (function () {
   "use strict";
+  // Local storage as every module uses it: values are JSON text; a missing key, unreadable JSON or
+  // a storage that cannot be reached gives the caller's default, and a failed write is ignored, so a
+  // corrupt value never blanks a screen.
 
   function depo() {
     try { return window.localStorage; } catch (e) { return null; }

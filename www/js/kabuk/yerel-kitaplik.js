@@ -1,9 +1,9 @@
-// Loader of the two large libraries, fetched only when a feature needs them: the PDF reader and
-// the OCR engine. A local copy (a folder whose yerel.json announces it) is preferred; the network
-// copies are settings, used only when no local copy is present, and every piece of code taken
-// from the network is checked against its pinned SHA-384 before it runs.
 (function () {
   "use strict";
+  // Loader of the two large libraries, fetched only when a feature needs them: the PDF reader and
+  // the OCR engine. A local copy (a folder whose yerel.json announces it) is preferred; the network
+  // copies are settings, used only when no local copy is present, and every piece of code taken
+  // from the network is checked against its pinned SHA-384 before it runs.
 
   var PDF_HATA = "PDF okuyucu yüklenemedi (paket içi kitaplık yok ve internet bağlantısı kurulamadı).";
   var OCR_HATA = "OCR bileşeni yüklenemedi (paket içi kitaplık yok ve internet bağlantısı kurulamadı).";

@@ -1,11 +1,11 @@
-// Agenda data of the meeting templates: where each item comes from, the committees' agendas and
-// meeting frequencies, and the completion data of the parent, BEP and guidance form families.
-// Read-only. An agenda item is a text or {madde, durum}; durum "dogrulandi" marks an item found
-// in an official text, "dogrulanmadi" one not confirmed, "cikarim…" one taken from school practice.
-// The `alanlar` lists say which entries the teacher gives and which the document fills in; they
-// document the templates and are not read when a document is built.
 (function () {
   "use strict";
+  // Agenda data of the meeting templates: where each item comes from, the committees' agendas and
+  // meeting frequencies, and the completion data of the parent, BEP and guidance form families.
+  // Read-only. An agenda item is a text or {madde, durum}; durum "dogrulandi" marks an item found
+  // in an official text, "dogrulanmadi" one not confirmed, "cikarim…" one taken from school practice.
+  // The `alanlar` lists say which entries the teacher gives and which the document fills in; they
+  // document the templates and are not read when a document is built.
 
   var MEVZUAT = "https://www.mevzuat.gov.tr/";
 

@@ -1,10 +1,9 @@
-// The engine's own templates enter the catalogue here, in the order the sidebar lists them: the
-// order of first appearance of the categories is the order of the sidebar's headings. The template
-// families (zv-toplanti.js, zv-formlar.js and the project templates) put their records into
-// ZV.kalip by id; an id whose family is not loaded is skipped.
-(function () {
+(function (ZV) {
   "use strict";
-  var ZV = window.ZV;
+  // The engine's own templates enter the catalogue here, in the order the sidebar lists them: the
+  // order of first appearance of the categories is the order of the sidebar's headings. The template
+  // families (toplanti.js, the form files and the project templates) put their records into
+  // ZV.kalip by id; an id whose family is not loaded is skipped.
   var SIRA = [
     "rpd_karar",
     "veli_onam", "veli", "veli_davet", "veli_imza",
@@ -19,4 +18,4 @@
   SIRA.forEach(function (id) {
     if (kalip[id] && !ZV.get(id)) ZV.T.push(kalip[id]);
   });
-})();
+})(window.ZV);

@@ -1,9 +1,8 @@
-// The Word document writer: the block list as WordprocessingML, the three-part package and the
-// stored (uncompressed) ZIP archive around it. All formatting is direct formatting; there is no
-// styles part. The same block list always gives the same bytes.
-(function () {
+(function (ZV) {
   "use strict";
-  var ZV = window.ZV = window.ZV || {};
+  // The Word document writer: the block list as WordprocessingML, the three-part package and the
+  // stored (uncompressed) ZIP archive around it. All formatting is direct formatting; there is no
+  // styles part. The same block list always gives the same bytes.
 
   var W_NS = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
   var DECL = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
@@ -15,11 +14,8 @@
   var BORDER = "w:val=\"single\" w:sz=\"6\" w:space=\"0\" w:color=\"000000\"/>";
   var BORDERS = "<w:tblBorders><w:top " + BORDER + "<w:left " + BORDER + "<w:bottom " + BORDER +
     "<w:right " + BORDER + "<w:insideH " + BORDER + "<w:insideV " + BORDER + "</w:tblBorders>";
-  var SIGN_LINE = "……………………";
-
-  function text(v) {
-    return v === undefined || v === null ? "" : String(v);
-  }
+  var SIGN_LINE = ZV.bos.sekiz;
+  var text = ZV.metin;
 
   function list(v) {
     return Array.isArray(v) ? v : [];
@@ -112,36 +108,44 @@
     return "<w:sectPr>" + (type ? "<w:type w:val=\"" + type + "\"/>" : "") + page + cols + "</w:sectPr>";
   }
 
-  function render(b, page) {
-    switch (b.t) {
-      case "center": return para(b.x, { jc: "center", b: true, after: 0 });
-      case "h1": return para(b.x, { jc: "center", b: true, sz: 26, after: 200 });
-      case "h2": return para(b.x, { b: true, after: 80 });
-      case "p": return para(b.x, { jc: "both", after: 120 });
-      case "note": return para(b.x, { i: true, sz: 20, after: 120 });
-      case "ol": return list(b.items).map(function (it, i) { return para((i + 1) + ". " + text(it), { after: 60 }); }).join("");
-      case "ul": return list(b.items).map(function (it) { return para("• " + text(it), { after: 60 }); }).join("");
-      case "kv": return tbl(list(b.rows), null, "kv", 22);
-      case "table": return tbl(list(b.rows), list(b.head), null, b.small ? 16 : 22);
-      case "ogr": return tbl([list(b.x)], null, null, 22);
-      case "sign": return imzaTablo(list(b.names));
-      case "q": return soru(b);
-      case "onay":
-        return para("", { after: 120 }) +
-          para(b.x, { jc: "center", b: true, after: 0 }) +
-          para(b.tarih, { jc: "center", after: 0 }) +
-          para("\n" + ZV.SU(text(b.ad)), { jc: "center", after: 0 }) +
-          para(b.unvan, { jc: "center", after: 0 });
-      case "sayi":
-        return "<w:p>" + pPr({ tabs: "<w:tabs><w:tab w:val=\"right\" w:pos=\"9600\"/></w:tabs>", after: 0 }) +
-          run("Sayı : " + text(b.sayi)) + "<w:r>" + rPr({}) + "<w:tab/></w:r>" + run(b.tarih) + "</w:p>" +
-          para("Konu : " + text(b.konu), { after: 240 });
-      case "colstart":
-        return "<w:p>" + pPr({}, sectPr(page, "continuous", "<w:cols w:num=\"1\"/>")) + "</w:p>";
-      case "colend":
-        return "<w:p>" + pPr({}, sectPr(page, "continuous", "<w:cols w:num=\"2\" w:space=\"567\" w:sep=\"1\"/>")) + "</w:p>";
-      default: return "";
+  // One writer per block type, in the same shape as the preview's table (blok.js).
+  var RENDER = {
+    center: function (b) { return para(b.x, { jc: "center", b: true, after: 0 }); },
+    h1: function (b) { return para(b.x, { jc: "center", b: true, sz: 26, after: 200 }); },
+    h2: function (b) { return para(b.x, { b: true, after: 80 }); },
+    p: function (b) { return para(b.x, { jc: "both", after: 120 }); },
+    note: function (b) { return para(b.x, { i: true, sz: 20, after: 120 }); },
+    ol: function (b) {
+      return list(b.items).map(function (it, i) { return para((i + 1) + ". " + text(it), { after: 60 }); }).join("");
+    },
+    ul: function (b) { return list(b.items).map(function (it) { return para("• " + text(it), { after: 60 }); }).join(""); },
+    kv: function (b) { return tbl(list(b.rows), null, "kv", 22); },
+    table: function (b) { return tbl(list(b.rows), list(b.head), null, b.small ? 16 : 22); },
+    ogr: function (b) { return tbl([list(b.x)], null, null, 22); },
+    sign: function (b) { return imzaTablo(list(b.names)); },
+    q: soru,
+    onay: function (b) {
+      return para("", { after: 120 }) +
+        para(b.x, { jc: "center", b: true, after: 0 }) +
+        para(b.tarih, { jc: "center", after: 0 }) +
+        para("\n" + ZV.SU(text(b.ad)), { jc: "center", after: 0 }) +
+        para(b.unvan, { jc: "center", after: 0 });
+    },
+    sayi: function (b) {
+      return "<w:p>" + pPr({ tabs: "<w:tabs><w:tab w:val=\"right\" w:pos=\"9600\"/></w:tabs>", after: 0 }) +
+        run("Sayı : " + text(b.sayi)) + "<w:r>" + rPr({}) + "<w:tab/></w:r>" + run(b.tarih) + "</w:p>" +
+        para("Konu : " + text(b.konu), { after: 240 });
+    },
+    colstart: function (b, page) {
+      return "<w:p>" + pPr({}, sectPr(page, "continuous", "<w:cols w:num=\"1\"/>")) + "</w:p>";
+    },
+    colend: function (b, page) {
+      return "<w:p>" + pPr({}, sectPr(page, "continuous", "<w:cols w:num=\"2\" w:space=\"567\" w:sep=\"1\"/>")) + "</w:p>";
     }
+  };
+
+  function render(b, page) {
+    return RENDER.hasOwnProperty(b.t) ? RENDER[b.t](b, page) : "";
   }
 
   function toDocXml(blocks) {
@@ -228,4 +232,4 @@
   ZV.toDocx = toDocx;
   ZV.crc32 = crc32;
   ZV.zip = zip;
-})();
+})(window.ZV);

@@ -1,13 +1,9 @@
-// Document blocks: the official number line and the screen preview (printed through the rules
-// of css/belge.css).
-// The preview is the one place where data becomes HTML, so every value passes through esc().
-(function () {
+(function (ZV) {
   "use strict";
-  var ZV = window.ZV = window.ZV || {};
-
-  function text(v) {
-    return v === undefined || v === null ? "" : String(v);
-  }
+  // Document blocks: the official number line and the screen preview (printed through the rules
+  // of css/belge.css).
+  // The preview is the one place where data becomes HTML, so every value passes through esc().
+  var text = ZV.metin;
 
   function list(v) {
     return Array.isArray(v) ? v : [];
@@ -37,16 +33,6 @@
 
   function escLines(v) {
     return esc(v).replace(/\n/g, "<br>");
-  }
-
-  // The surname rule belongs to the engine core; this copy stands in only when the renderers are
-  // loaded without it, so that the preview and the Word file still agree.
-  function soyadBuyuk(name) {
-    var s = text(name);
-    if (s.indexOf("…") >= 0 || s.indexOf("...") >= 0 || s.indexOf("\n") >= 0 || !/\S\s+\S/.test(s)) return s;
-    var words = s.trim().split(/\s+/);
-    words[words.length - 1] = words[words.length - 1].toLocaleUpperCase("tr-TR");
-    return words.join(" ");
   }
 
   function etiket(row) {
@@ -183,9 +169,8 @@
     return parts.join("\n");
   }
 
-  if (typeof ZV.SU !== "function") ZV.SU = soyadBuyuk;
   ZV.temizMetin = temizMetin;
   ZV.esc = esc;
   ZV.preSayi = preSayi;
   ZV.toHtml = toHtml;
-})();
+})(window.ZV);

@@ -1,7 +1,7 @@
-// The school year's ministry data built into the page, and the record in force: a newer copy
-// downloaded earlier (meb_data) wins over the built-in one from the next page load on.
-(function () {
+(function (DEPO) {
   "use strict";
+  // The school year's ministry data built into the page, and the record in force: a newer copy
+  // downloaded earlier (meb_data) wins over the built-in one from the next page load on.
 
   var MEBDEF = {
     yil: "2026-2027",
@@ -90,7 +90,7 @@
   }
 
   function gecerliKayit() {
-    var indirilen = window.DEPO ? window.DEPO.oku("meb_data", null) : null;
+    var indirilen = DEPO.oku("meb_data", null);
     var kayit;
     if (dahaYeni(indirilen, MEBDEF)) {
       kayit = indirilen;
@@ -104,4 +104,4 @@
 
   window.MEBDEF = MEBDEF;
   window.MEB = gecerliKayit();
-})();
+})(window.DEPO);

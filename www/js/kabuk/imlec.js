@@ -1,8 +1,8 @@
-// Hand cursor over everything that reacts to a click: clickable elements by kind through a style
-// sheet, and elements that merely carry a click listener by a data attribute set while the mouse
-// is over them. The page is entirely the application's own, so the general sheet is on.
 (function () {
   "use strict";
+  // Hand cursor over everything that reacts to a click: clickable elements by kind through a style
+  // sheet, and elements that merely carry a click listener by a data attribute set while the mouse
+  // is over them. The page is entirely the application's own, so the general sheet is on.
   if (window.__wqImlec) return;
   window.__wqImlec = true;
   if (window.__wqImlecGenel === undefined) window.__wqImlecGenel = true;

@@ -1,7 +1,7 @@
-// Platform bridge. The mobile shell of the shared code base announces itself by setting
-// __pergelimKabuk before the page runs; the desktop window and the web never do, so only the web branch is live here.
 (function () {
   "use strict";
+  // Platform bridge. The mobile shell of the shared code base announces itself by setting
+  // __pergelimKabuk before the page runs; the desktop window and the web never do, so only the web branch is live here.
 
   function isNative() {
     return window.__pergelimKabuk === true;

@@ -1,13 +1,18 @@
-// Document engine core: the template catalogue, the date, case and heading rules every builder
-// shares, default form values, catalogue search and the builder kit. Builders return block lists;
-// the preview and the Word writer (zv-blok.js, zv-docx.js) render them.
-(function () {
+(function (ZV, MEB) {
   "use strict";
-  var ZV = window.ZV = window.ZV || {};
+  // Document engine core: the template catalogue, the date, case and heading rules every builder
+  // shares, default form values, catalogue search and the builder kit. Builders return block lists;
+  // the preview and the Word writer (blok.js, docx.js) render them.
 
-  var YER = "……………";            // five ellipsis characters: a place to fill in by hand
-  var AD_YERI = "……………………";     // eight: a name to sign by hand
-  var BOS_TARIH = "…/…/20…";
+  // Blanks a printed form leaves for handwriting, by length in ellipsis characters: two for a short
+  // value, five for a place or school, eight for a name to sign, fourteen and twenty for a line.
+  var BOS = {
+    iki: "……", bes: "……………", sekiz: "……………………",
+    ondort: "……………………………………", yirmi: "……………………………………………………", tarih: "…/…/20…"
+  };
+  var YER = BOS.bes;
+  var AD_YERI = BOS.sekiz;
+  var BOS_TARIH = BOS.tarih;
   var GUNLER = ["Pazar", "Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma", "Cumartesi"];
 
   // Public holidays the work-day rule skips. Half-day eves are school days and are not listed.
@@ -129,13 +134,14 @@
 
   function secenekli(alan) { return alan && alan.type === "select" && alan.opts && alan.opts.length; }
 
+  // The engine's defaults, then whatever the modules add through the "varsayilanlar" hook.
   function defaults(t) {
     var f = { tarih: isGunuBugun(), egitim_yili: egitimYili() };
     ((t && t.alan) || []).forEach(function (a) {
       if (!secenekli(a) || f[a.k]) return;
       f[a.k] = a.k === "donem" ? donem() : a.opts[0];
     });
-    return f;
+    return ZV.kanca.suz("varsayilanlar", f, t);
   }
 
   function build(id, p, f) {
@@ -223,6 +229,8 @@
   }
 
   ZV.T = ZV.T || [];
+  ZV.metin = metin;
+  ZV.bos = BOS;
   ZV.get = get;
   ZV.build = build;
   ZV.defaults = defaults;
@@ -247,5 +255,5 @@
     tablo: tablo, uyeler: uyeler, durumEt: durumEt, baslikBlok: baslikBlok
   };
   ZV.lines = lines;
-  ZV.BELIRLI = (window.MEB && window.MEB.belirli_aylik) || [];
-})();
+  ZV.BELIRLI = (MEB && MEB.belirli_aylik) || [];
+})(window.ZV = window.ZV || {}, window.MEB);

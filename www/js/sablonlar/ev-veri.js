@@ -1,15 +1,15 @@
-// The data-driven templates as shipped with the page: their form fields and document rows, the
-// legislation notes they name as their basis and the dated events of the school year. Read-only;
-// www/js/ev.js turns the records into catalogue templates.
-//
-// Field row: [key, label, kind, default]. Kind "" is a one-line text whose default is also its
-// placeholder; "list", "area", "date" take the default as is (an array is joined line by line);
-// "select" takes its options; "{sinif}" and "{ders}" stand for the remembered class and lesson.
-// Document row: ["kv", [[label, key], ...]], ["h2", text], ["p", key], ["txt", text with {key}],
-// ["muhatap", text], ["list", key], ["checklist", key], ["tablo", key, head], ["bostablo", key, head],
-// ["yoklama", key].
 (function () {
   "use strict";
+  // The data-driven templates as shipped with the page: their form fields and document rows, the
+  // legislation notes they name as their basis and the dated events of the school year. Read-only;
+  // ev.js turns the records into catalogue templates.
+  //
+  // Field row: [key, label, kind, default]. Kind "" is a one-line text whose default is also its
+  // placeholder; "list", "area", "date" take the default as is (an array is joined line by line);
+  // "select" takes its options; "{sinif}" and "{ders}" stand for the remembered class and lesson.
+  // Document row: ["kv", [[label, key], ...]], ["h2", text], ["p", key], ["txt", text with {key}],
+  // ["muhatap", text], ["list", key], ["checklist", key], ["tablo", key, head], ["bostablo", key, head],
+  // ["yoklama", key].
 
   var KONTROL = "kontrol ediniz";
 

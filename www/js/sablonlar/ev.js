@@ -1,22 +1,22 @@
-// Templates described by data: every record of EVP.sablonlar that belongs to this program becomes a
-// catalogue template whose form comes from its field rows and whose document one generic builder
-// makes from its document rows. Also remembers the last lesson and class typed into a form, which
-// the "{ders}" and "{sinif}" defaults offer in the next one.
-(function () {
+(function (ZV, DEPO) {
   "use strict";
+  // Templates described by data: every record of EVP.sablonlar that belongs to this program becomes a
+  // catalogue template whose form comes from its field rows and whose document one generic builder
+  // makes from its document rows. Also remembers the last lesson and class typed into a form, which
+  // the "{ders}" and "{sinif}" defaults offer in the next one.
 
-  var IKI = "……";
-  var BES = "……………";
-  var YIRMI = "……………………………………………………";
-  var ON_DORT = "……………………………………";
+  var IKI = ZV.bos.iki;
+  var BES = ZV.bos.bes;
+  var YIRMI = ZV.bos.yirmi;
+  var ON_DORT = ZV.bos.ondort;
   var SON_ANAHTAR = "ev_last";
   var ISO = /^\d{4}-\d{2}-\d{2}$/;
 
   var ayar = {};
 
-  function metin(x) { return x === undefined || x === null ? "" : String(x); }
+  var metin = ZV.metin;
   function dolu(x) { return metin(x).trim() !== ""; }
-  function zv() { return ayar.ZV || window.ZV; }
+  function zv() { return ayar.ZV || ZV; }
   function veri() { return window.EVP || {}; }
 
   function profil() {
@@ -26,7 +26,7 @@
   }
 
   function sonDegerler() {
-    return window.DEPO ? window.DEPO.okuNesne(SON_ANAHTAR, {}) : {};
+    return DEPO.okuNesne(SON_ANAHTAR, {});
   }
 
   // "{sinif}" and "{ders}": what the user last typed into a form, else the profile, else nothing.
@@ -97,10 +97,6 @@
       if (!s || s.app !== app || !s.id || Z.get(s.id)) return;
       Z.T.push(sablonYap(s));
     });
-    if (Z.defaults && Z.defaults.evSarmali) return;
-    var onceki = Z.defaults;
-    Z.defaults = function (t) { return defs(t, onceki.apply(this, arguments)); };
-    Z.defaults.evSarmali = true;
   }
 
   function init(c) {
@@ -116,10 +112,10 @@
     f = f || {};
     var ek = {};
     ["ders", "sinif"].forEach(function (k) { if (dolu(f[k])) ek[k] = metin(f[k]).trim(); });
-    if (Object.keys(ek).length && window.DEPO) {
+    if (Object.keys(ek).length) {
       var son = sonDegerler();
       Object.keys(ek).forEach(function (k) { son[k] = ek[k]; });
-      window.DEPO.yaz(SON_ANAHTAR, son);
+      DEPO.yaz(SON_ANAHTAR, son);
     }
     return null;
   }
@@ -237,5 +233,13 @@
     return blocks;
   }
 
-  window.EV = { init: init, defs: defs, build: build, ipucu: ipucu };
-})();
+  // The records' defaults join every form's defaults; every opened form's lesson and class are kept.
+  ZV.kanca.ekle("varsayilanlar", function (f, t) { return defs(t, f); });
+  ZV.kanca.ekle("formAcildi", function (t, f) { ipucu(t, f); });
+
+  var EV = window.EV = window.EV || {};
+  EV.init = init;
+  EV.defs = defs;
+  EV.build = build;
+  EV.ipucu = ipucu;
+})(window.ZV, window.DEPO);

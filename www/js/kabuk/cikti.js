@@ -1,0 +1,51 @@
+(function (ZV, h) {
+  "use strict";
+  // The open document as a file: the Word download, the PDF through the print dialog, and the file
+  // name both use.
+
+  var DOCX_TURU = "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
+  var K = ZV.kabuk = ZV.kabuk || {};
+
+  // Title and date, with every run of characters outside the safe set made one blank and every run
+  // of white space one underscore.
+  function fname(ext) {
+    var ad = ZV.metin(window.cur && window.cur.baslik) + " " + ZV.trDate(window.F && window.F.tarih);
+    return ad.replace(/[^A-Za-z0-9_çğıöşüâîûÇĞIİÖŞÜÂÎÛ .\-]+/g, " ").replace(/\s+/g, "_") + "." + ext;
+  }
+
+  function docx() {
+    if (!window.cur) return;
+    var ad = fname("docx");
+    var bayt;
+    try {
+      bayt = ZV.toDocx(window.cur.build(window.P, window.F));
+    } catch (e) {
+      window.msg("Word dosyası hazırlanamadı: " + (e && e.message || e), "err");
+      return;
+    }
+    var blob = new Blob([bayt], { type: DOCX_TURU });
+    var adres = URL.createObjectURL(blob);
+    var bag = h("a", { href: adres, download: ad, hidden: true });
+    document.body.appendChild(bag);
+    bag.click();
+    bag.remove();
+    setTimeout(function () { URL.revokeObjectURL(adres); }, 60000);
+    window.msg("Word dosyası indirildi: " + ad);
+  }
+
+  // The browser proposes the document title as the PDF's file name, so the title carries the file
+  // name while the print dialog is up and gets its old value back afterwards.
+  function pdf() {
+    if (!window.cur) return;
+    window.msg("Yazdırma ekranında hedef olarak \"PDF olarak kaydet\"i seçin.");
+    var eski = document.title;
+    document.title = fname("pdf").slice(0, -4);
+    setTimeout(function () {
+      try { window.print(); } finally { document.title = eski; }
+    }, 300);
+  }
+
+  K.fname = fname;
+  K.docx = docx;
+  K.pdf = pdf;
+})(window.ZV, window.h);

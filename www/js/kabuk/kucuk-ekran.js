@@ -1,0 +1,41 @@
+(function (ZV) {
+  "use strict";
+  // Small screens (up to 800 px wide): the category list folds away; the toggle button opens it.
+  // After every screen change the list folds again and the work area comes into view.
+
+  var KUCUK_EKRAN = "(max-width: 800px)";
+  var K = ZV.kabuk = ZV.kabuk || {};
+
+  function kucukEkran() {
+    return window.matchMedia ? window.matchMedia(KUCUK_EKRAN).matches : window.innerWidth <= 800;
+  }
+
+  function listeyiAc(ac) {
+    document.body.classList.toggle("akapali", !ac);
+    var tg = K.$("asideTg");
+    if (tg) tg.setAttribute("aria-expanded", ac ? "true" : "false");
+  }
+
+  function ekrandanSonra() {
+    if (!kucukEkran()) return;
+    listeyiAc(false);
+    setTimeout(function () {
+      var w = K.$("work");
+      if (w) window.scrollTo(0, Math.max(0, w.getBoundingClientRect().top + window.pageYOffset - 70));
+    }, 30);
+  }
+
+  function kur() {
+    K.$("asideTg").addEventListener("click", function () {
+      var acilacak = document.body.classList.contains("akapali");
+      listeyiAc(acilacak);
+      if (acilacak) K.$("q").focus();
+    });
+    listeyiAc(!kucukEkran());
+    ZV.kanca.ekle("ekranCizildi", ekrandanSonra);
+  }
+
+  K.kucukEkran = kucukEkran;
+  K.listeyiAc = listeyiAc;
+  K.kucukEkranKur = kur;
+})(window.ZV);
