@@ -29,5 +29,9 @@
     try { depo().removeItem(anahtar); } catch (e) { /* ignored like every failed write */ }
   }
 
-  window.DEPO = { oku: oku, okuNesne: okuNesne, yaz: yaz, sil: sil };
+  var DEPO = window.DEPO = window.DEPO || {};
+  DEPO.oku = oku;
+  DEPO.okuNesne = okuNesne;
+  DEPO.yaz = yaz;
+  DEPO.sil = sil;
 })();

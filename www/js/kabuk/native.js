@@ -29,5 +29,8 @@
     return Promise.reject(new Error("Yalnızca mobil uygulamada kullanılabilir."));
   }
 
-  window.NATIVE = { isNative: isNative, init: init, save: save };
+  var NATIVE = window.NATIVE = window.NATIVE || {};
+  NATIVE.isNative = isNative;
+  NATIVE.init = init;
+  NATIVE.save = save;
 })();

@@ -12,18 +12,18 @@
   var IMZA_SATIR_VARSAYILAN = 30;
   var IMZA_SATIR_EN_COK = 60;   // the data-driven tables stop at the same size
 
-  function metin(x) { return ZV.metin(x).trim(); }
-  function yaDa(x, yer) { return metin(x) || yer; }
+  function kirp(x) { return ZV.metin(x).trim(); }
+  function yaDa(x, yer) { return kirp(x) || yer; }
   function tarihAlani() { return { k: "tarih", l: "Tarih", type: "date" }; }
 
   // The class of a class-level document: the form's value, else the class the user guides.
-  function sinifAdi(p, f) { return metin(f.sinif) || metin(p.sinif) || KISA; }
+  function sinifAdi(p, f) { return kirp(f.sinif) || kirp(p.sinif) || KISA; }
 
   // A row typed as "Pazartesi - 10.00 - Türkçe" is cut only at hyphens with white space on both
   // sides, so "Salı-11.00" or "2026-10-05" stay whole. Parts beyond the last cell stay in the last
   // cell, so nothing typed is dropped; missing parts are empty.
   function bol(satir, n) {
-    var parcalar = metin(satir).split(/\s-(?=\s)/).map(function (x) { return x.trim(); });
+    var parcalar = kirp(satir).split(/\s-(?=\s)/).map(function (x) { return x.trim(); });
     if (parcalar.length > n) parcalar = parcalar.slice(0, n - 1).concat([parcalar.slice(n - 1).join(" - ")]);
     while (parcalar.length < n) parcalar.push("");
     return parcalar;
@@ -31,7 +31,7 @@
 
   // The signature of the teacher who keeps a special-education form.
   function ogretmenImzasi(p) {
-    var brans = metin(p.brans);
+    var brans = kirp(p.brans);
     return { t: "sign", names: [yaDa(p.ad, AD_YERI) + "\n" + (brans ? brans + " Öğretmeni" : "Öğretmen")] };
   }
 
@@ -53,7 +53,7 @@
 
   ZV.formKiti = {
     KISA: KISA, AD_YERI: AD_YERI, IMZA_SATIR_VARSAYILAN: IMZA_SATIR_VARSAYILAN, IMZA_SATIR_EN_COK: IMZA_SATIR_EN_COK,
-    metin: metin, yaDa: yaDa, tarihAlani: tarihAlani, sinifAdi: sinifAdi, bol: bol,
+    kirp: kirp, yaDa: yaDa, tarihAlani: tarihAlani, sinifAdi: sinifAdi, bol: bol,
     ogretmenImzasi: ogretmenImzasi, kaydet: kaydet, okulAdi: okulAdi, muhatap: muhatap
   };
 })(window.ZV);

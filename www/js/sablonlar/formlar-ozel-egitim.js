@@ -4,7 +4,7 @@
   // room programme and its follow-up, and the parents' permission petition.
   var KISA = FK.KISA;
   var AD_YERI = FK.AD_YERI;
-  var metin = FK.metin;
+  var kirp = FK.kirp;
   var yaDa = FK.yaDa;
   var tarihAlani = FK.tarihAlani;
   var bol = FK.bol;
@@ -58,7 +58,7 @@
     ],
     build: function (p, f) {
       return ZV.baslikBlok(p, "EVDE EĞİTİM " + ZV.U(yaDa(f.donem, ZV.donem())) + " DEĞERLENDİRME RAPORU").concat([
-        kit.bilgi([["Öğrenci", yaDa(f.ogr, KISA)], ["Öğretmen", yaDa(p.ad, KISA)], ["Tarih", ZV.trDate(metin(f.tarih))]])
+        kit.bilgi([["Öğrenci", yaDa(f.ogr, KISA)], ["Öğretmen", yaDa(p.ad, KISA)], ["Tarih", ZV.trDate(kirp(f.tarih))]])
       ], bolum("Çalışılan Hedefler", f.hedef), bolum("Gerçekleşen Kazanımlar", f.kaz), bolum("Öneriler", f.oner), [
         ogretmenImzasi(p)
       ]);
@@ -75,7 +75,7 @@
       tarihAlani()
     ],
     build: function (p, f) {
-      var ogretmen = metin(p.ad);
+      var ogretmen = kirp(p.ad);
       var dersler = kit.lines(f.prog).map(function (s) {
         var hucre = bol(s, 4);
         hucre[3] = hucre[3] || ogretmen;
@@ -108,8 +108,8 @@
       return ZV.baslikBlok(p, "DESTEK EĞİTİM ODASI ÖĞRENCİ İZLEME FORMU").concat([
         kit.bilgi([
           ["Öğrenci", yaDa(f.ogr, KISA)],
-          ["Ders", metin(f.ders) || metin(p.brans) || KISA],
-          ["Tarih", ZV.trDate(metin(f.tarih))]
+          ["Ders", kirp(f.ders) || kirp(p.brans) || KISA],
+          ["Tarih", ZV.trDate(kirp(f.tarih))]
         ]),
         kit.tablo(["No", "Hedef", "Durum (gerçekleşti / kısmen / çalışılıyor)"], 5, hedefler),
         { t: "h2", x: "Gözlem" },
@@ -132,7 +132,7 @@
             " destek eğitim odasında verilen eğitime katılmasını istiyorum. Program saatlerinde çocuğumun destek" +
             " eğitim odasında bulunacağı konusunda bilgilendirildim."
         },
-        { t: "p", x: "Gereğini bilgilerinize arz ederim. " + ZV.trDate(metin(f.tarih)) },
+        { t: "p", x: "Gereğini bilgilerinize arz ederim. " + ZV.trDate(kirp(f.tarih)) },
         kit.bilgi([["Veli adı soyadı", ""], ["Telefon", ""], ["Adres", ""]]),
         { t: "sign", names: ["Veli imzası"] }
       ];

@@ -6,7 +6,7 @@
   var AD_YERI = FK.AD_YERI;
   var IMZA_SATIR_VARSAYILAN = FK.IMZA_SATIR_VARSAYILAN;
   var IMZA_SATIR_EN_COK = FK.IMZA_SATIR_EN_COK;
-  var metin = FK.metin;
+  var kirp = FK.kirp;
   var yaDa = FK.yaDa;
   var tarihAlani = FK.tarihAlani;
   var sinifAdi = FK.sinifAdi;
@@ -32,7 +32,7 @@
       tarihAlani()
     ],
     build: function (p, f) {
-      var amac = metin(f.amac), etkinlik = metin(f.etkinlik);
+      var amac = kirp(f.amac), etkinlik = kirp(f.etkinlik);
       var veriler = "öğrencinizin adı soyadı, sınıfı ve gerekli diğer kişisel verileri" +
         (amac.indexOf("Fotoğraf") >= 0 ? " ile fotoğraf ve video görüntüleri" : "");
       return ZV.baslikBlok(p, "VELİ ONAM VE AÇIK RIZA FORMU").concat([
@@ -51,7 +51,7 @@
         },
         kit.bilgi([
           ["Öğrencinin adı soyadı", ""],
-          ["Sınıfı / numarası", metin(f.sinif)],
+          ["Sınıfı / numarası", kirp(f.sinif)],
           ["Velinin adı soyadı", ""],
           ["Yakınlığı", ""]
         ]),
@@ -59,7 +59,7 @@
           t: "p", x: "☐ Yukarıda açıklanan amaçla öğrencime ait kişisel verilerin işlenmesine açık rızamla onay veriyorum." +
             "\n☐ Onay vermiyorum."
         },
-        { t: "p", x: "Tarih: " + ZV.trDate(metin(f.tarih)) + new Array(21).join(" ") + "Veli imzası: ………………" }
+        { t: "p", x: "Tarih: " + ZV.trDate(kirp(f.tarih)) + new Array(21).join(" ") + "Veli imzası: ………………" }
       ]);
     }
   });
@@ -73,14 +73,14 @@
       { k: "yer", l: "Yer", ph: "Öğretmenler odası" }
     ],
     build: function (p, f) {
-      var sinif = sinifAdi(p, f), yer = metin(f.yer);
+      var sinif = sinifAdi(p, f), yer = kirp(f.yer);
       // A place typed by the user reads as a name ("Öğretmenler odası"), so it gets a sentence of its own.
       var nerede = yer ? "yapılacaktır. Toplantı yeri: " + yer + "." : "sınıfımızda yapılacaktır.";
       return ZV.baslikBlok(p, "VELİ TOPLANTISI DAVETİ").concat([
         { t: "p", x: "Sayın Veli," },
         {
           t: "p", x: "Çocuğunuzun okul yaşamını birlikte desteklemek amacıyla " + sinif + " sınıfı veli toplantımız " +
-            ZV.trDateGun(metin(f.tarih)) + " günü saat " + yaDa(f.saat, KISA) + " itibarıyla " + nerede +
+            ZV.trDateGun(kirp(f.tarih)) + " günü saat " + yaDa(f.saat, KISA) + " itibarıyla " + nerede +
             " Toplantıda eğitim-öğretim yılının takvimi, ölçme ve değerlendirme, devam-devamsızlık ve okul-aile" +
             " iş birliği konuları görüşülecektir."
         },
@@ -105,7 +105,7 @@
   // The number of rows of the signature list: a whole number from 1 to 60; anything else gives the
   // usual 30, and a huge number gives 60 so that the page never builds a table it cannot show.
   function imzaSatirSayisi(x) {
-    var n = Number(metin(x));
+    var n = Number(kirp(x));
     if (isNaN(n) || n < 1) return IMZA_SATIR_VARSAYILAN;
     return Math.min(Math.floor(n), IMZA_SATIR_EN_COK);
   }
@@ -147,7 +147,7 @@
     try { formlar = d.kalipdepo_tamamlama.rehberlik_formlari.formlar; } catch (e) { return []; }
     var satirlar = formlar && Object.prototype.hasOwnProperty.call(formlar, anahtar) ? formlar[anahtar] : null;
     if (!Array.isArray(satirlar)) return [];
-    return satirlar.map(function (s) { return metin(s && typeof s === "object" ? s.madde : s); })
+    return satirlar.map(function (s) { return kirp(s && typeof s === "object" ? s.madde : s); })
       .filter(Boolean);
   }
 
