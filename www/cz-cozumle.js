@@ -1,1 +1,2 @@
-// Reserves the name of a root script of the page; nothing is built here yet. To come: Reading class lists from e-Okul exports and sibling-program class files.
+// Reserves the name of a root script of the page: the class-list reader it stands for (CZGIce) lives in
+// js/sinif/cozumleyici.js, beside the rest of the class lists.

@@ -2,8 +2,9 @@
   "use strict";
   // The class-list tools (class lists, records, sociometry, risk map): each registers its catalogue
   // entry and its screen with `ZVEK.arac`. When the document has been parsed, the subsystem's step
-  // (started by ekler.js) puts the entries into the catalogue, applies the package filter, claims
-  // the tools' screens and refuses ids the package lacks.
+  // (started by ekler.js) adds the class-list forms and extensions, puts the tools' entries into the
+  // catalogue, applies the package filter, claims the tools' screens, refuses ids the package lacks
+  // and starts binding class and student suggestions to the work area's fields.
 
   var YOK = "Bu bölüm bu pakette yok.";
   var araclar = [];
@@ -14,6 +15,7 @@
 
   function kanca() {
     if (window.__zvekSel) return;
+    ZVEK.formlariGenislet();
     araclar.forEach(function (a) { if (!ZV.get(a.kayit.id)) ZV.T.push(a.kayit); });
     ZV.paket.suz();
     araclar.forEach(function (a) {
@@ -27,6 +29,7 @@
     window.__zvekSel = true;
     window.cats();
     ZV.paket.anaEkraniYenile();
+    ZVEK.gozcuKur();
   }
 
   ZVEK.arac = arac;

@@ -1,0 +1,25 @@
+(function (ZVEK) {
+  "use strict";
+  // The styles of the class-list tools, added to the page once: the drop zone, the tables, the
+  // cards, the record log's fill box, the sociogram frame and the small text.
+  var CSS = ".zvek-drop{border:3px dashed #000;border-radius:8px;padding:18px;text-align:center;background:#f4f7ff;cursor:pointer}" +
+    ".zvek-drop.on{background:#fff3cd}" +
+    ".zvek-t{border-collapse:collapse;width:100%}" +
+    ".zvek-t th,.zvek-t td{border:1px solid #666;padding:4px 6px;text-align:left;vertical-align:top}" +
+    ".zvek-t th{background:#eee}.zvek-t select{min-width:120px}.zvek-t input[type=number]{width:56px}" +
+    ".zvek-t td button{min-height:40px;margin:2px}" +
+    ".zvek-kart{border:2px solid #000;border-radius:8px;background:#fff;padding:10px 14px;margin:12px 0}" +
+    ".zvek-oto{border:2px solid #003c8f;border-radius:8px;background:#eef3ff;padding:10px 14px;margin:12px 0}" +
+    ".zvek-sg svg,.zvek-sg img{max-width:100%;border:1px solid #999;border-radius:6px;background:#fff}" +
+    ".zvek-kucuk{font-size:14px;color:#333}" +
+    ".zvek-bekleyen{background:#fff3cd}" +
+    ".zvek-tablo{overflow-x:auto}";
+
+  ZVEK.stilEkle = function () {
+    if (document.getElementById("zvek-stil")) return;
+    var stil = document.createElement("style");
+    stil.id = "zvek-stil";
+    stil.textContent = CSS;
+    document.head.appendChild(stil);
+  };
+})(window.ZVEK = window.ZVEK || {});
