@@ -238,11 +238,14 @@ test('search opens every matching category, shows when nothing matches and resto
   const state = () => page.evaluate(() => [...document.querySelectorAll('#cats .cat')].map(c =>
     c.querySelector('button').textContent.trim() + (c.querySelector('ul').classList.contains('hidden') ? ' kapalı' : ' açık')));
   const before = await state();
-  assert.ok(before.includes('Veli (1) − açık') && before.includes('Rehberlik (1) + kapalı'), before.join(' | '));
+  assert.ok(before.includes('Veli (1) − açık') && before.includes('Rehberlik (3) + kapalı'), before.join(' | '));
   await page.locator('#q').fill('VELİ');
-  assert.deepEqual(await state(), ['Veli (1) − açık'], 'titles and categories are searched in Turkish case, field labels are not');
+  // The interview record matches through its choices ("Veli talebi"); the fixture's form only through a
+  // field label, which is not searched.
+  assert.deepEqual(await state(), ['Veli (1) − açık', 'Rehberlik (1) − açık'],
+    'titles, categories and choices are searched in Turkish case, field labels are not');
   await page.locator('#q').fill('gorusme');
-  assert.deepEqual(await state(), ['Rehberlik (1) − açık']);
+  assert.deepEqual(await state(), ['Rehberlik (2) − açık']);
   await page.locator('#q').fill('zzzz');
   assert.deepEqual(await state(), []);
   assert.equal(await page.locator('#cats p').textContent(), 'Sonuç bulunamadı.');

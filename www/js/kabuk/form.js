@@ -98,7 +98,8 @@
           [h("span", { id: baslikId, text: a.l || a.k }), alanKontrolu(a)]);
       }
       var genis = a.type === "area" || a.type === "textarea";
-      return h("label", { "class": genis ? "wide" : "" }, [h("span", { text: a.l || a.k }), alanKontrolu(a)]);
+      // The caption is the label's own text, which is what the class-list suggestions read.
+      return h("label", { "class": genis ? "wide" : "" }, [a.l || a.k, alanKontrolu(a)]);
     }));
   }
 
