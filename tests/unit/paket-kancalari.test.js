@@ -41,7 +41,7 @@ test('the package hooks run after the main screen, when the document is parsed, 
     afterAll: `window.cagrilar = [];
       KFN.arac({ id: "kfn_icmal", kat: "Rehberlik", baslik: "İcmal", alan: [] },
         function (id, w) { cagrilar.push("icmal:" + id + ":" + w.id); }, true);
-      ZVEK.arac({ id: "zv_kayitlar", kat: "Sınıf Listeleri ve Kayıtlar", baslik: "Rehberlik Kayıtlarım", alan: [] },
+      ZVEK.arac({ id: "deneme_arac", kat: "Sınıf Listeleri ve Kayıtlar", baslik: "Deneme aracı", alan: [] },
         function (id) { cagrilar.push("sinif:" + id); });`,
     stored: { zv_profil_v1: '{"ad":"Ayşe","okul":"Işık"}' },
   });
@@ -50,18 +50,18 @@ test('the package hooks run after the main screen, when the document is parsed, 
   assert.ok(w.ZV.get('sinav'), 'not filtered before the document is parsed');
   assert.equal(w.__zvekSel, undefined);
   assert.equal(w.__kfn11, undefined);
-  w.sel('zv_kayitlar');
+  w.sel('deneme_arac');
   assert.deepEqual(plain(w.cagrilar), [], 'a tool opens only once its step has claimed it');
 
   w.document.dispatchEvent(new w.Event('DOMContentLoaded'));
   await wait(20);
   assert.equal(w.__zvekSel, true);
   assert.equal(w.__kfn11, true);
-  assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_icmal'],
+  assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'deneme_arac', 'kfn_icmal'],
     'the class-list forms and tools, filtered, then the edition\'s tools');
   assert.equal(w.document.title, 'Kuzeyfeni');
   assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7');
-  assert.equal(w.document.querySelector('#homeSay').textContent.split(' ')[0], '6', 'the home screen counts the filtered catalogue');
+  assert.equal(w.document.querySelector('#homeSay').textContent.split(' ')[0], '7', 'the home screen counts the filtered catalogue');
   assert.equal(w.document.querySelectorAll('#kfn11-baslik').length, 1);
 
   w.sel('gorusme');
@@ -71,9 +71,9 @@ test('the package hooks run after the main screen, when the document is parsed, 
     ['msg err', 'Bu bölüm bu pakette yok.'], 'an id the package lacks is refused where the screen shows messages');
   assert.equal(w.document.querySelector('#work h2').textContent, 'Görüşme', 'and the work area stays');
   w.sel('kfn_icmal');
-  w.sel('zv_kayitlar');
-  assert.deepEqual(plain(w.cagrilar), ['icmal:kfn_icmal:work', 'sinif:zv_kayitlar']);
-  assert.equal(w.cur.id, 'zv_kayitlar');
+  w.sel('deneme_arac');
+  assert.deepEqual(plain(w.cagrilar), ['icmal:kfn_icmal:work', 'sinif:deneme_arac']);
+  assert.equal(w.cur.id, 'deneme_arac');
   assert.deepEqual(errors, []);
 });
 

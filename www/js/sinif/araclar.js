@@ -30,6 +30,8 @@
     window.cats();
     ZV.paket.anaEkraniYenile();
     ZVEK.gozcuKur();
+    ZVEK.doldurKutusuKur();
+    ZVEK.kayitDinle();
   }
 
   ZVEK.arac = arac;
