@@ -53,7 +53,10 @@ std::optional<std::int64_t> signedInAccount(const ApiContext& context, const Req
   auto token = bearerToken(request.header("Authorization"));
   if (token.empty()) return std::nullopt;
   return context.database.run([&](pqxx::connection& c) {
-    return accountForToken(c, tokenDigest(token), context.config.tokenIdle);
+    pqxx::work work(c);
+    auto account = accountForToken(work, tokenDigest(token), context.config.tokenIdle);
+    work.commit();
+    return account;
   });
 }
 
@@ -138,14 +141,23 @@ Response removeAccount(const ApiContext& context, const Request& request) {
 }
 
 Response synchroniseDevice(const ApiContext& context, const Request& request) {
-  auto accountId = signedInAccount(context, request);
-  if (!accountId) return jsonError(401, text::kSessionExpired);
   auto parsed = parseSyncRequest(request.body, context.config.limits);
-  if (auto* refusal = std::get_if<Refusal>(&parsed)) return jsonError(refusal->status, refusal->error);
+  const auto token = bearerToken(request.header("Authorization"));
+  if (token.empty()) return jsonError(401, text::kSessionExpired);
+  if (auto* refusal = std::get_if<Refusal>(&parsed)) {
+    // An expired sign-in is said first: it is what makes the page sign out.
+    if (!signedInAccount(context, request)) return jsonError(401, text::kSessionExpired);
+    return jsonError(refusal->status, refusal->error);
+  }
   const auto& sync = std::get<SyncRequest>(parsed);
 
+  // The token check and the sync share one transaction: one round trip less, and an account
+  // deleted meanwhile cannot be written to.
   auto outcome = context.database.run([&](pqxx::connection& c) {
-    return synchronise(c, *accountId, sync, context.config.limits.account);
+    pqxx::work work(c);
+    auto accountId = accountForToken(work, tokenDigest(token), context.config.tokenIdle);
+    if (!accountId) return SyncOutcome{SyncOutcome::Kind::accountGone, {}, 0};
+    return synchronise(work, *accountId, sync, context.config.limits.account);
   });
   if (outcome.kind == SyncOutcome::Kind::accountGone) return jsonError(401, text::kSessionExpired);
   if (outcome.kind == SyncOutcome::Kind::accountFull) return jsonError(413, text::kAccountFull);

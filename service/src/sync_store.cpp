@@ -29,9 +29,8 @@ std::string rowsJson(const std::vector<Change>& changes) {
 
 }  // namespace
 
-SyncOutcome synchronise(pqxx::connection& c, std::int64_t accountId, const SyncRequest& request,
+SyncOutcome synchronise(pqxx::work& work, std::int64_t accountId, const SyncRequest& request,
                         std::size_t accountLimit) {
-  pqxx::work work(c);
   auto account = work.exec_params(
       "SELECT last_seq FROM accounts WHERE id = $1 FOR NO KEY UPDATE", accountId);
   if (account.empty()) return {SyncOutcome::Kind::accountGone, {}, 0};

@@ -19,7 +19,8 @@ struct SyncOutcome {
 // Syncs of one account take turns on the account's row, so the order of receipt they stamp is
 // the order in which they become visible: a device that has seen order n has seen every row
 // stamped n or lower, and no change is ever skipped.
-SyncOutcome synchronise(pqxx::connection& c, std::int64_t accountId, const SyncRequest& request,
+// Commits the transaction when the sync is done, aborts it when it is refused.
+SyncOutcome synchronise(pqxx::work& work, std::int64_t accountId, const SyncRequest& request,
                         std::size_t accountLimit);
 
 }  // namespace kfs

@@ -156,6 +156,9 @@ TEST(AccountApi, AnIdleTokenExpiresAndAUsedOneStaysValid) {
   age(used, "29 days");
   EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync", emptySync(), idle)));
   EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/delete-account", json::object(), idle)));
+  // A request the service would refuse anyway still tells an expired device to sign out.
+  EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync",
+                                  {{"app", "zv"}, {"changes", {change("jx_acct", "x", 1)}}}, idle)));
   EXPECT_EQ(post(service.port(), "/api/sync", emptySync(), used).status, 200);
   // The use restarted its lifetime: two more days of silence do not end it.
   age(used, "2 days");
