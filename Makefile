@@ -95,13 +95,13 @@ test-service: service-build
 
 test: test-launcher test-windows test-page test-service
 
-bench: native bench-service
+bench: native service-build
 	$(call apt_install,$(BENCH_PACKAGES))
 	bench/run.sh
 
 bench-service: service-build
 	$(call apt_install,$(SERVICE_BENCH_PACKAGES))
-	service/tools/with-postgres.sh bench/service-sync.sh $(SERVICE_BUILD)/kuzeyfeni-hizmet
+	bench/service-sync.sh
 
 clean:
 	rm -rf build
