@@ -23,9 +23,15 @@ std::optional<StoredAccount> findAccount(pqxx::connection& c, const std::string&
 
 void deleteAccount(pqxx::connection& c, std::int64_t accountId) {
   pqxx::work work(c);
-  work.exec_params("DELETE FROM entries WHERE account_id = $1", accountId);
+  // Rows are locked in the order a synchronisation locks them (its token, the account, its
+  // keys), so a sync running at the same moment waits instead of deadlocking.
   work.exec_params("DELETE FROM tokens WHERE account_id = $1", accountId);
+  auto account = work.exec_params("SELECT email FROM accounts WHERE id = $1 FOR UPDATE", accountId);
+  work.exec_params("DELETE FROM entries WHERE account_id = $1", accountId);
   work.exec_params("DELETE FROM accounts WHERE id = $1", accountId);
+  // The failed sign-ins of the address are the account's too.
+  if (!account.empty())
+    work.exec_params("DELETE FROM sign_in_failures WHERE subject = $1", "e:" + account[0][0].as<std::string>());
   work.commit();
 }
 

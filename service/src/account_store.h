@@ -21,7 +21,7 @@ struct StoredAccount {
 std::optional<std::int64_t> createAccount(pqxx::connection& c, const std::string& email,
                                           const std::string& passwordHash);
 std::optional<StoredAccount> findAccount(pqxx::connection& c, const std::string& email);
-// Removes every row of the account (keys, tokens, the account) in one transaction.
+// Removes every row of the account (keys, tokens, failed sign-ins, the account) in one transaction.
 void deleteAccount(pqxx::connection& c, std::int64_t accountId);
 
 // Stores the token's digest; the account's tokens that have been idle too long go at the same time.

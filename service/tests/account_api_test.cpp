@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include "credentials.h"
 #include "service_process.h"
 #include "test_support.h"
@@ -178,6 +181,7 @@ TEST(AccountApi, DeletingAnAccountRemovesEveryRowOfItAndNothingElse) {
                    {{"app", "zv"}, {"changes", {change("zv_profil_v1", "{}", 5), change("zv_x", nullptr, 6)}}},
                    token).status, 200);
   const auto keptRows = rowsOf(kept);
+  EXPECT_EQ(post(service.port(), "/api/login", {{"email", gone}, {"password", "yanlis-sifre"}}).status, 401);
 
   EXPECT_EQ(post(service.port(), "/api/delete-account", json::object(), goneToken).status, 200);
   auto connection = database();
@@ -186,6 +190,7 @@ TEST(AccountApi, DeletingAnAccountRemovesEveryRowOfItAndNothingElse) {
     EXPECT_EQ(work.exec_params("SELECT 1 FROM accounts WHERE email = $1", gone).size(), 0u);
     EXPECT_EQ(work.exec("SELECT 1 FROM entries WHERE account_id NOT IN (SELECT id FROM accounts)").size(), 0u);
     EXPECT_EQ(work.exec("SELECT 1 FROM tokens WHERE account_id NOT IN (SELECT id FROM accounts)").size(), 0u);
+    EXPECT_EQ(work.exec_params("SELECT 1 FROM sign_in_failures WHERE subject = $1", "e:" + gone).size(), 0u);
   }
   EXPECT_EQ(rowsOf(kept), keptRows);
   EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync", emptySync(), goneToken)));
@@ -196,6 +201,36 @@ TEST(AccountApi, DeletingAnAccountRemovesEveryRowOfItAndNothingElse) {
   const auto fresh = signUp(service.port(), gone);
   auto sync = post(service.port(), "/api/sync", emptySync(), fresh);
   EXPECT_EQ(sync.json()["changes"], json::array());
+}
+
+TEST(AccountApi, DeletingAnAccountWhileItsDevicesSyncNeverFailsHalfway) {
+  ServiceProcess service(testOptions());
+  for (int round = 0; round < 4; ++round) {
+    const auto email = uniqueEmail("yaris");
+    const auto token = signUp(service.port(), email);
+    std::vector<std::string> tokens{token};
+    for (int i = 0; i < 2; ++i)
+      tokens.push_back(post(service.port(), "/api/login", {{"email", email}, {"password", kPassword}})
+                           .json().value("token", ""));
+    std::atomic<int> unexpected{0};
+    std::vector<std::thread> devices;
+    for (int d = 1; d < 3; ++d)
+      devices.emplace_back([&, d] {
+        for (int i = 0; i < 15; ++i) {
+          auto answer = post(service.port(), "/api/sync",
+                             {{"app", "zv"}, {"changes", {change("zv_k" + std::to_string(d), std::to_string(i), 100 + i)}}},
+                             tokens[d]);
+          // Before the deletion the sync is done whole, after it the device is signed out.
+          if (answer.status != 200 && !signalsSignOut(answer)) ++unexpected;
+        }
+      });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 * round));
+    auto deleted = post(service.port(), "/api/delete-account", json::object(), tokens[0]);
+    for (auto& device : devices) device.join();
+    EXPECT_EQ(deleted.status, 200) << deleted.body;
+    EXPECT_EQ(unexpected, 0);
+    EXPECT_TRUE(rowsOf(email).empty());
+  }
 }
 
 }  // namespace
