@@ -10,7 +10,7 @@ APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	libreoffice-writer-nogui unzip
 BENCH_PACKAGES := wrk nginx-light curl
 SERVICE_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
-	postgresql postgresql-common libpqxx-dev libsodium-dev nlohmann-json3-dev curl
+	pkg-config postgresql postgresql-common libpqxx-dev libsodium-dev nlohmann-json3-dev curl
 SERVICE_BENCH_PACKAGES := wrk
 
 NATIVE := build/native

@@ -31,7 +31,8 @@ void deleteAccount(pqxx::connection& c, std::int64_t accountId) {
   work.exec_params("DELETE FROM accounts WHERE id = $1", accountId);
   // The failed sign-ins of the address are the account's too.
   if (!account.empty())
-    work.exec_params("DELETE FROM sign_in_failures WHERE subject = $1", "e:" + account[0][0].as<std::string>());
+    work.exec_params("DELETE FROM sign_in_failures WHERE subject = $1",
+                     "e:" + account[0][0].as<std::string>());
   work.commit();
 }
 

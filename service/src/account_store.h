@@ -4,9 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <string>
-
 #include <pqxx/pqxx>
+#include <string>
 
 #include "throttle.h"
 
@@ -28,7 +27,8 @@ void deleteAccount(pqxx::connection& c, std::int64_t accountId);
 void addToken(pqxx::connection& c, std::int64_t accountId, const std::string& digest,
               std::chrono::seconds idle);
 // The account of a token used within the idle lifetime; using it restarts that lifetime. Runs
-// inside the caller's transaction, so a synchronisation checks its token without a round of its own.
+// inside the caller's transaction, so a synchronisation checks its token without a round of its
+// own.
 std::optional<std::int64_t> accountForToken(pqxx::transaction_base& work, const std::string& digest,
                                             std::chrono::seconds idle);
 bool removeToken(pqxx::connection& c, const std::string& digest);

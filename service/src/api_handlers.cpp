@@ -1,9 +1,8 @@
 #include "api_handlers.h"
 
 #include <algorithm>
-#include <variant>
-
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include "account_store.h"
 #include "credentials.h"
@@ -83,11 +82,14 @@ Response registerAccount(const ApiContext& context, const Request& request) {
   // Registering reveals whether an address has an account; trying many addresses from one
   // client is slowed down like guessing passwords.
   const std::string addressSubject = "a:" + context.clientAddress;
-  auto failures = context.database.run([&](pqxx::connection& c) { return readFailures(c, addressSubject); });
-  if (auto wait = secondsToWait(failures, context.config.addressFailures)) return tooManyFailures(wait);
+  auto failures =
+      context.database.run([&](pqxx::connection& c) { return readFailures(c, addressSubject); });
+  if (auto wait = secondsToWait(failures, context.config.addressFailures))
+    return tooManyFailures(wait);
 
   const std::string hash = hashPassword(password);
-  auto accountId = context.database.run([&](pqxx::connection& c) { return createAccount(c, email, hash); });
+  auto accountId =
+      context.database.run([&](pqxx::connection& c) { return createAccount(c, email, hash); });
   if (!accountId) {
     context.database.run([&](pqxx::connection& c) { recordFailure(c, addressSubject); });
     return jsonError(409, text::kAccountNotCreated);
@@ -128,7 +130,8 @@ Response signIn(const ApiContext& context, const Request& request) {
 Response signOut(const ApiContext& context, const Request& request) {
   auto token = bearerToken(request.header("Authorization"));
   if (token.empty()) return jsonError(401, text::kSessionExpired);
-  bool removed = context.database.run([&](pqxx::connection& c) { return removeToken(c, tokenDigest(token)); });
+  bool removed =
+      context.database.run([&](pqxx::connection& c) { return removeToken(c, tokenDigest(token)); });
   if (!removed) return jsonError(401, text::kSessionExpired);
   return jsonAnswer(json::object());
 }

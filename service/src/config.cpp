@@ -38,27 +38,50 @@ std::vector<std::string> list(const std::string& text) {
 const std::vector<Option>& options() {
   static const std::vector<Option> all = {
       {"listen", "address to listen on (127.0.0.1)",
-       [](Config& c, const std::string& v) { c.listen = v; return !v.empty(); }},
+       [](Config& c, const std::string& v) {
+         c.listen = v;
+         return !v.empty();
+       }},
       {"port", "port to listen on, 0 for any free one (8080)",
        [](Config& c, const std::string& v) { return number<unsigned short>(v, c.port, 0, 65535); }},
       {"database", "libpq connection string (the PG* environment)",
-       [](Config& c, const std::string& v) { c.database = v; return true; }},
+       [](Config& c, const std::string& v) {
+         c.database = v;
+         return true;
+       }},
       {"data", "folder served under /data/ (none)",
-       [](Config& c, const std::string& v) { c.dataDir = v; return true; }},
+       [](Config& c, const std::string& v) {
+         c.dataDir = v;
+         return true;
+       }},
       {"origins", "comma-separated web origins allowed besides the desktop window",
-       [](Config& c, const std::string& v) { c.webOrigins = list(v); return true; }},
+       [](Config& c, const std::string& v) {
+         c.webOrigins = list(v);
+         return true;
+       }},
       {"trusted-proxies", "comma-separated proxy addresses whose X-Real-IP is believed",
-       [](Config& c, const std::string& v) { c.trustedProxies = list(v); return true; }},
+       [](Config& c, const std::string& v) {
+         c.trustedProxies = list(v);
+         return true;
+       }},
       {"workers", "request threads and database connections (8)",
        [](Config& c, const std::string& v) { return number(v, c.workers, 1u, 256u); }},
       {"max-body", "bytes of one request body (16777216)",
-       [](Config& c, const std::string& v) { return number<std::size_t>(v, c.limits.body, 1024, 1u << 30); }},
+       [](Config& c, const std::string& v) {
+         return number<std::size_t>(v, c.limits.body, 1024, 1u << 30);
+       }},
       {"max-changes", "changes in one synchronisation (10000)",
-       [](Config& c, const std::string& v) { return number<std::size_t>(v, c.limits.changes, 1, 1000000); }},
+       [](Config& c, const std::string& v) {
+         return number<std::size_t>(v, c.limits.changes, 1, 1000000);
+       }},
       {"max-value", "bytes of one stored value (4194304)",
-       [](Config& c, const std::string& v) { return number<std::size_t>(v, c.limits.value, 1, 1u << 30); }},
+       [](Config& c, const std::string& v) {
+         return number<std::size_t>(v, c.limits.value, 1, 1u << 30);
+       }},
       {"max-account", "bytes one account may keep (67108864)",
-       [](Config& c, const std::string& v) { return number<std::size_t>(v, c.limits.account, 1, std::size_t{1} << 40); }},
+       [](Config& c, const std::string& v) {
+         return number<std::size_t>(v, c.limits.account, 1, std::size_t{1} << 40);
+       }},
       {"token-idle-days", "days an unused sign-in stays valid (30)",
        [](Config& c, const std::string& v) {
          int days = 0;
@@ -76,12 +99,14 @@ const std::vector<Option>& options() {
 
 std::string environmentName(const std::string& option) {
   std::string name = "KF_";
-  for (char c : option) name += c == '-' ? '_' : static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  for (char c : option)
+    name += c == '-' ? '_' : static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
   return name;
 }
 
 std::string helpText() {
-  std::string text = "kuzeyfeni-hizmet: the account and data service\n\nOptions (or environment):\n";
+  std::string text =
+      "kuzeyfeni-hizmet: the account and data service\n\nOptions (or environment):\n";
   for (const auto& option : options())
     text += "  --" + std::string(option.name) + "=VALUE (" + environmentName(option.name) + ")  " +
             option.description + "\n";

@@ -57,7 +57,8 @@ class Session : public std::enable_shared_from_this<Session> {
     unsigned version = 11;
     bool headOnly = false;
     if (ec) {
-      if (ec.category() != http::make_error_code(http::error::bad_method).category()) return close();
+      if (ec.category() != http::make_error_code(http::error::bad_method).category())
+        return close();
       request.refusedStatus = ec == http::error::header_limit ? 431
                               : ec == http::error::body_limit ? 413
                                                               : 400;
@@ -153,11 +154,13 @@ struct HttpServer::Impl {
       : handler(std::move(h)), bodyLimit(limit), workers(threads) {}
 
   void accept() {
-    acceptor.async_accept(asio::make_strand(context), [this](beast::error_code ec, tcp::socket socket) {
-      if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
-      if (!ec) std::make_shared<Session>(std::move(socket), handler, workers, bodyLimit)->start();
-      accept();
-    });
+    acceptor.async_accept(
+        asio::make_strand(context), [this](beast::error_code ec, tcp::socket socket) {
+          if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+          if (!ec)
+            std::make_shared<Session>(std::move(socket), handler, workers, bodyLimit)->start();
+          accept();
+        });
   }
 
   Handler handler;

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     return value ? std::optional<std::string>(value) : std::nullopt;
   });
   if (!parsed.config) {
-    (parsed.help.empty() ? std::cerr : std::cout) << (parsed.help.empty() ? parsed.error : parsed.help) << std::endl;
+    (parsed.help.empty() ? std::cerr : std::cout)
+        << (parsed.help.empty() ? parsed.error : parsed.help) << std::endl;
     return parsed.help.empty() ? 2 : 0;
   }
   const Config& config = *parsed.config;
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     initialiseCrypto();
     Database database(config.database, config.workers);
     auto applied = database.run([](pqxx::connection& c) { return applySchema(c); });
-    for (int version : applied) std::cerr << "schema version " << version << " applied" << std::endl;
+    for (int version : applied)
+      std::cerr << "schema version " << version << " applied" << std::endl;
 
     Routes routes(config, database);
     HttpServer server([&routes](const Request& request) { return routes.handle(request); },

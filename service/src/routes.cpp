@@ -19,8 +19,8 @@ struct ApiRoute {
 };
 
 constexpr ApiRoute kApi[] = {
-    {"/api/register", registerAccount},   {"/api/login", signIn},
-    {"/api/sync", synchroniseDevice},     {"/api/logout", signOut},
+    {"/api/register", registerAccount},     {"/api/login", signIn},
+    {"/api/sync", synchroniseDevice},       {"/api/logout", signOut},
     {"/api/delete-account", removeAccount},
 };
 
@@ -69,10 +69,14 @@ Response Routes::handle(const Request& request) const {
 
 Response Routes::dispatch(const Request& request) const {
   switch (request.refusedStatus) {
-    case 0: break;
-    case 413: return jsonError(413, text::kBodyTooLarge);
-    case 431: return jsonError(431, text::kHeadersTooLarge);
-    default: return jsonError(400, text::kBadRequest);
+    case 0:
+      break;
+    case 413:
+      return jsonError(413, text::kBodyTooLarge);
+    case 431:
+      return jsonError(431, text::kHeadersTooLarge);
+    default:
+      return jsonError(400, text::kBadRequest);
   }
   const auto path = request.path();
   if (path.starts_with("/data/")) {
@@ -92,7 +96,8 @@ Response Routes::dispatch(const Request& request) const {
     }
     // Demanding JSON also makes every cross-origin call a preflighted one.
     if (!isJson(request.header("Content-Type"))) return jsonError(415, text::kWrongContentType);
-    Response response = route.handler(ApiContext{config_, database_, clientAddress(request)}, request);
+    Response response =
+        route.handler(ApiContext{config_, database_, clientAddress(request)}, request);
     response.set("Cache-Control", "no-store");
     return response;
   }

@@ -2,10 +2,9 @@
 // executable and applied in order at start, each version once.
 #pragma once
 
+#include <pqxx/pqxx>
 #include <string_view>
 #include <vector>
-
-#include <pqxx/pqxx>
 
 namespace kfs {
 

@@ -26,7 +26,8 @@ std::optional<std::int64_t> wholeNumber(const json& value) {
   }
   if (value.is_number_float()) {
     double d = value.get<double>();
-    if (!(d >= 0 && d <= kLargestExactInteger) || d != static_cast<double>(static_cast<std::int64_t>(d)))
+    if (!(d >= 0 && d <= kLargestExactInteger) ||
+        d != static_cast<double>(static_cast<std::int64_t>(d)))
       return std::nullopt;
     return static_cast<std::int64_t>(d);
   }

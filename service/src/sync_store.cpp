@@ -31,17 +31,17 @@ std::string rowsJson(const std::vector<Change>& changes) {
 
 SyncOutcome synchronise(pqxx::work& work, std::int64_t accountId, const SyncRequest& request,
                         std::size_t accountLimit) {
-  auto account = work.exec_params(
-      "SELECT last_seq FROM accounts WHERE id = $1 FOR NO KEY UPDATE", accountId);
+  auto account =
+      work.exec_params("SELECT last_seq FROM accounts WHERE id = $1 FOR NO KEY UPDATE", accountId);
   if (account.empty()) return {SyncOutcome::Kind::accountGone, {}, 0};
   const auto before = account[0][0].as<std::int64_t>();
 
   std::unordered_map<std::string, std::int64_t> storedTimes;
   if (!request.changes.empty())
-    for (const auto& row : work.exec_params(
-             "SELECT key, client_time FROM entries WHERE account_id = $1 AND app = $2 "
-             "AND key IN (SELECT jsonb_array_elements_text($3::jsonb))",
-             accountId, request.app, keysJson(request.changes)))
+    for (const auto& row :
+         work.exec_params("SELECT key, client_time FROM entries WHERE account_id = $1 AND app = $2 "
+                          "AND key IN (SELECT jsonb_array_elements_text($3::jsonb))",
+                          accountId, request.app, keysJson(request.changes)))
       storedTimes.emplace(row[0].as<std::string>(), row[1].as<std::int64_t>());
 
   MergePlan plan = planMerge(request.changes, storedTimes);
@@ -51,7 +51,8 @@ SyncOutcome synchronise(pqxx::work& work, std::int64_t accountId, const SyncRequ
     work.exec_params("UPDATE accounts SET last_seq = $2 WHERE id = $1", accountId, now);
     work.exec_params(
         "INSERT INTO entries (account_id, app, key, value, client_time, seq) "
-        "SELECT $1, $2, x.k, x.v, x.t, $3 FROM jsonb_to_recordset($4::jsonb) AS x(k text, v text, t bigint) "
+        "SELECT $1, $2, x.k, x.v, x.t, $3 FROM jsonb_to_recordset($4::jsonb) AS x(k text, v text, "
+        "t bigint) "
         "ON CONFLICT (account_id, app, key) DO UPDATE "
         "SET value = excluded.value, client_time = excluded.client_time, seq = excluded.seq",
         accountId, request.app, now, rowsJson(plan.accepted));

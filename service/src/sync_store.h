@@ -2,9 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <pqxx/pqxx>
+#include <vector>
 
 #include "sync_request.h"
 

@@ -1,7 +1,6 @@
 // Registration, sign-in, sign-out, token lifetime and account deletion over real HTTP against
 // the real database.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <atomic>
@@ -19,7 +18,8 @@ using nlohmann::json;
 json emptySync() { return {{"app", "zv"}, {"since", 0}, {"changes", json::array()}}; }
 
 bool signalsSignOut(const Answer& answer) {
-  return answer.status == 401 && answer.json().value("error", "").find("Oturum") != std::string::npos;
+  return answer.status == 401 &&
+         answer.json().value("error", "").find("Oturum") != std::string::npos;
 }
 
 TEST(AccountApi, RegisterSignInAndSignOutEachDevice) {
@@ -29,7 +29,8 @@ TEST(AccountApi, RegisterSignInAndSignOutEachDevice) {
   ASSERT_FALSE(first.empty());
 
   // The address is compared as the mail system would: case and blanks do not make a new account.
-  auto again = post(service.port(), "/api/register", {{"email", " " + email + " "}, {"password", kPassword}});
+  auto again = post(service.port(), "/api/register",
+                    {{"email", " " + email + " "}, {"password", kPassword}});
   EXPECT_EQ(again.status, 409);
   EXPECT_FALSE(again.json().value("error", "").empty());
 
@@ -44,7 +45,8 @@ TEST(AccountApi, RegisterSignInAndSignOutEachDevice) {
   EXPECT_EQ(post(service.port(), "/api/sync", emptySync(), first).status, 200);
   EXPECT_EQ(post(service.port(), "/api/logout", json::object(), first).status, 200);
   EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync", emptySync(), first)));
-  EXPECT_EQ(post(service.port(), "/api/sync", emptySync(), second).status, 200);  // the other device
+  EXPECT_EQ(post(service.port(), "/api/sync", emptySync(), second).status,
+            200);  // the other device
   EXPECT_EQ(post(service.port(), "/api/logout", json::object(), first).status, 401);
 }
 
@@ -59,7 +61,8 @@ TEST(AccountApi, TheDatabaseHoldsNeitherPasswordsNorTokens) {
   const auto hash = account[0][1].as<std::string>();
   EXPECT_TRUE(hash.starts_with("$argon2id$")) << hash;
   EXPECT_EQ(hash.find(kPassword), std::string::npos);
-  auto tokens = work.exec_params("SELECT digest FROM tokens WHERE account_id = $1", account[0][0].as<std::int64_t>());
+  auto tokens = work.exec_params("SELECT digest FROM tokens WHERE account_id = $1",
+                                 account[0][0].as<std::int64_t>());
   ASSERT_EQ(tokens.size(), 1u);
   EXPECT_EQ(tokens[0][0].as<std::string>(), tokenDigest(token));
   EXPECT_EQ(work.exec_params("SELECT 1 FROM tokens WHERE digest = $1", token).size(), 0u);
@@ -69,8 +72,10 @@ TEST(AccountApi, SignInErrorsDoNotTellWhetherTheAddressHasAnAccount) {
   ServiceProcess service(testOptions());
   const auto email = uniqueEmail("var");
   signUp(service.port(), email);
-  auto wrongPassword = post(service.port(), "/api/login", {{"email", email}, {"password", "yanlis-sifre"}});
-  auto unknownEmail = post(service.port(), "/api/login", {{"email", uniqueEmail("yok")}, {"password", "yanlis-sifre"}});
+  auto wrongPassword =
+      post(service.port(), "/api/login", {{"email", email}, {"password", "yanlis-sifre"}});
+  auto unknownEmail = post(service.port(), "/api/login",
+                           {{"email", uniqueEmail("yok")}, {"password", "yanlis-sifre"}});
   EXPECT_EQ(wrongPassword.status, 401);
   EXPECT_EQ(wrongPassword.status, unknownEmail.status);
   EXPECT_EQ(wrongPassword.body, unknownEmail.body);
@@ -86,15 +91,20 @@ TEST(AccountApi, BadRegistrationsAreRefusedWithTurkishReasons) {
     int status;
     std::string errorContains;
   } cases[] = {
-      {json{{"email", uniqueEmail("k")}, {"password", "1234567"}}.dump(), "application/json", 400, "en az 8"},
-      {json{{"email", uniqueEmail("k")}, {"password", "çğıöşüÇ"}}.dump(), "application/json", 400, "en az 8"},
-      {json{{"email", "adres-degil"}, {"password", "12345678"}}.dump(), "application/json", 400, "e-posta"},
+      {json{{"email", uniqueEmail("k")}, {"password", "1234567"}}.dump(), "application/json", 400,
+       "en az 8"},
+      {json{{"email", uniqueEmail("k")}, {"password", "çğıöşüÇ"}}.dump(), "application/json", 400,
+       "en az 8"},
+      {json{{"email", "adres-degil"}, {"password", "12345678"}}.dump(), "application/json", 400,
+       "e-posta"},
       {json{{"password", "12345678"}}.dump(), "application/json", 400, "e-posta"},
       {json{{"email", uniqueEmail("k")}}.dump(), "application/json", 400, "Şifre"},
-      {json{{"email", uniqueEmail("k")}, {"password", 12345678}}.dump(), "application/json", 400, "Şifre"},
+      {json{{"email", uniqueEmail("k")}, {"password", 12345678}}.dump(), "application/json", 400,
+       "Şifre"},
       {"{\"email\":", "application/json", 400, "JSON"},
       {"[]", "application/json", 400, "JSON"},
-      {json{{"email", uniqueEmail("k")}, {"password", "12345678"}}.dump(), "text/plain", 415, "JSON"},
+      {json{{"email", uniqueEmail("k")}, {"password", "12345678"}}.dump(), "text/plain", 415,
+       "JSON"},
       {json{{"email", uniqueEmail("k")}, {"password", "12345678"}}.dump(), "", 415, "JSON"},
   };
   for (const auto& c : cases) {
@@ -138,8 +148,10 @@ TEST(AccountApi, RepeatedFailuresForOneAddressOrOneEmailAreSlowedDown) {
   // An hour later the failures are forgotten.
   auto connection = database();
   pqxx::work work(*connection);
-  work.exec_params("UPDATE sign_in_failures SET last_failure = now() - interval '2 hours' "
-                   "WHERE subject IN ($1, $2, $3)", "e:" + email, "e:" + other, "a:" + address);
+  work.exec_params(
+      "UPDATE sign_in_failures SET last_failure = now() - interval '2 hours' "
+      "WHERE subject IN ($1, $2, $3)",
+      "e:" + email, "e:" + other, "a:" + address);
   work.commit();
   EXPECT_EQ(attempt(email, kPassword).status, 200);
 }
@@ -160,8 +172,9 @@ TEST(AccountApi, AnIdleTokenExpiresAndAUsedOneStaysValid) {
   EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync", emptySync(), idle)));
   EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/delete-account", json::object(), idle)));
   // A request the service would refuse anyway still tells an expired device to sign out.
-  EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync",
-                                  {{"app", "zv"}, {"changes", {change("jx_acct", "x", 1)}}}, idle)));
+  EXPECT_TRUE(
+      signalsSignOut(post(service.port(), "/api/sync",
+                          {{"app", "zv"}, {"changes", {change("jx_acct", "x", 1)}}}, idle)));
   EXPECT_EQ(post(service.port(), "/api/sync", emptySync(), used).status, 200);
   // The use restarted its lifetime: two more days of silence do not end it.
   age(used, "2 days");
@@ -175,27 +188,41 @@ TEST(AccountApi, DeletingAnAccountRemovesEveryRowOfItAndNothingElse) {
   ServiceProcess service(testOptions());
   const auto gone = uniqueEmail("silinen"), kept = uniqueEmail("kalan");
   const auto goneToken = signUp(service.port(), gone), keptToken = signUp(service.port(), kept);
-  const auto secondDevice = post(service.port(), "/api/login", {{"email", gone}, {"password", kPassword}});
+  const auto secondDevice =
+      post(service.port(), "/api/login", {{"email", gone}, {"password", kPassword}});
   for (const auto& token : {goneToken, keptToken})
     ASSERT_EQ(post(service.port(), "/api/sync",
-                   {{"app", "zv"}, {"changes", {change("zv_profil_v1", "{}", 5), change("zv_x", nullptr, 6)}}},
-                   token).status, 200);
+                   {{"app", "zv"},
+                    {"changes", {change("zv_profil_v1", "{}", 5), change("zv_x", nullptr, 6)}}},
+                   token)
+                  .status,
+              200);
   const auto keptRows = rowsOf(kept);
-  EXPECT_EQ(post(service.port(), "/api/login", {{"email", gone}, {"password", "yanlis-sifre"}}).status, 401);
+  EXPECT_EQ(
+      post(service.port(), "/api/login", {{"email", gone}, {"password", "yanlis-sifre"}}).status,
+      401);
 
   EXPECT_EQ(post(service.port(), "/api/delete-account", json::object(), goneToken).status, 200);
   auto connection = database();
   {
     pqxx::read_transaction work(*connection);
     EXPECT_EQ(work.exec_params("SELECT 1 FROM accounts WHERE email = $1", gone).size(), 0u);
-    EXPECT_EQ(work.exec("SELECT 1 FROM entries WHERE account_id NOT IN (SELECT id FROM accounts)").size(), 0u);
-    EXPECT_EQ(work.exec("SELECT 1 FROM tokens WHERE account_id NOT IN (SELECT id FROM accounts)").size(), 0u);
-    EXPECT_EQ(work.exec_params("SELECT 1 FROM sign_in_failures WHERE subject = $1", "e:" + gone).size(), 0u);
+    EXPECT_EQ(
+        work.exec("SELECT 1 FROM entries WHERE account_id NOT IN (SELECT id FROM accounts)").size(),
+        0u);
+    EXPECT_EQ(
+        work.exec("SELECT 1 FROM tokens WHERE account_id NOT IN (SELECT id FROM accounts)").size(),
+        0u);
+    EXPECT_EQ(
+        work.exec_params("SELECT 1 FROM sign_in_failures WHERE subject = $1", "e:" + gone).size(),
+        0u);
   }
   EXPECT_EQ(rowsOf(kept), keptRows);
   EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync", emptySync(), goneToken)));
-  EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync", emptySync(), secondDevice.json()["token"].get<std::string>())));
-  EXPECT_EQ(post(service.port(), "/api/login", {{"email", gone}, {"password", kPassword}}).status, 401);
+  EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync", emptySync(),
+                                  secondDevice.json()["token"].get<std::string>())));
+  EXPECT_EQ(post(service.port(), "/api/login", {{"email", gone}, {"password", kPassword}}).status,
+            401);
 
   // The address is free again, and the new account starts empty.
   const auto fresh = signUp(service.port(), gone);
@@ -210,16 +237,20 @@ TEST(AccountApi, DeletingAnAccountWhileItsDevicesSyncNeverFailsHalfway) {
     const auto token = signUp(service.port(), email);
     std::vector<std::string> tokens{token};
     for (int i = 0; i < 2; ++i)
-      tokens.push_back(post(service.port(), "/api/login", {{"email", email}, {"password", kPassword}})
-                           .json().value("token", ""));
+      tokens.push_back(
+          post(service.port(), "/api/login", {{"email", email}, {"password", kPassword}})
+              .json()
+              .value("token", ""));
     std::atomic<int> unexpected{0};
     std::vector<std::thread> devices;
     for (int d = 1; d < 3; ++d)
       devices.emplace_back([&, d] {
         for (int i = 0; i < 15; ++i) {
-          auto answer = post(service.port(), "/api/sync",
-                             {{"app", "zv"}, {"changes", {change("zv_k" + std::to_string(d), std::to_string(i), 100 + i)}}},
-                             tokens[d]);
+          auto answer =
+              post(service.port(), "/api/sync",
+                   {{"app", "zv"},
+                    {"changes", {change("zv_k" + std::to_string(d), std::to_string(i), 100 + i)}}},
+                   tokens[d]);
           // Before the deletion the sync is done whole, after it the device is signed out.
           if (answer.status != 200 && !signalsSignOut(answer)) ++unexpected;
         }

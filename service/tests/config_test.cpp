@@ -1,8 +1,9 @@
+#include "config.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "config.h"
 #include "cors.h"
 
 namespace kfs {
@@ -17,8 +18,11 @@ ConfigResult parse(std::vector<std::string> args, std::map<std::string, std::str
 
 TEST(Config, TheCommandLineOverridesTheEnvironment) {
   auto result = parse({"--port=9001", "--origins=https://a.example, https://b.example/"},
-                      {{"KF_PORT", "7000"}, {"KF_DATABASE", "host=db dbname=kf"}, {"KF_MAX_BODY", "2048"},
-                       {"KF_LISTEN", "0.0.0.0"}, {"KF_TOKEN_IDLE_DAYS", "2"}});
+                      {{"KF_PORT", "7000"},
+                       {"KF_DATABASE", "host=db dbname=kf"},
+                       {"KF_MAX_BODY", "2048"},
+                       {"KF_LISTEN", "0.0.0.0"},
+                       {"KF_TOKEN_IDLE_DAYS", "2"}});
   ASSERT_TRUE(result.config) << result.error;
   const auto& config = *result.config;
   EXPECT_EQ(config.port, 9001);
@@ -26,13 +30,19 @@ TEST(Config, TheCommandLineOverridesTheEnvironment) {
   EXPECT_EQ(config.database, "host=db dbname=kf");
   EXPECT_EQ(config.limits.body, 2048u);
   EXPECT_EQ(config.tokenIdle, std::chrono::seconds(2 * 24 * 3600));
-  EXPECT_EQ(config.webOrigins, (std::vector<std::string>{"https://a.example", "https://b.example/"}));
+  EXPECT_EQ(config.webOrigins,
+            (std::vector<std::string>{"https://a.example", "https://b.example/"}));
 }
 
 TEST(Config, UnknownOptionsAndBadValuesStopTheStart) {
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {"--port=70000"}, {"--port=80x"}, {"--colour=blue"}, {"port=80"}, {"--workers=0"},
-           {"--max-body=12"}, {"--token-idle-days=0"}}) {
+  for (std::vector<std::string> args :
+       std::vector<std::vector<std::string>>{{"--port=70000"},
+                                             {"--port=80x"},
+                                             {"--colour=blue"},
+                                             {"port=80"},
+                                             {"--workers=0"},
+                                             {"--max-body=12"},
+                                             {"--token-idle-days=0"}}) {
     auto result = parse(args);
     EXPECT_FALSE(result.config) << args[0];
     EXPECT_FALSE(result.error.empty()) << args[0];
@@ -44,13 +54,19 @@ TEST(Config, UnknownOptionsAndBadValuesStopTheStart) {
 TEST(Cors, TheDesktopWindowAndConfiguredOriginsAreAllowedAndNothingElse) {
   OriginPolicy policy({"https://rehber.example.org/"});
   const std::pair<const char*, bool> cases[] = {
-      {"http://127.0.0.1:47431", true},  {"http://127.0.0.1:47435", true},
-      {"http://localhost:47433", true},  {"https://rehber.example.org", true},
-      {"http://127.0.0.1:47430", false}, {"http://127.0.0.1:47436", false},
-      {"http://127.0.0.1", false},       {"https://127.0.0.1:47431", false},
+      {"http://127.0.0.1:47431", true},
+      {"http://127.0.0.1:47435", true},
+      {"http://localhost:47433", true},
+      {"https://rehber.example.org", true},
+      {"http://127.0.0.1:47430", false},
+      {"http://127.0.0.1:47436", false},
+      {"http://127.0.0.1", false},
+      {"https://127.0.0.1:47431", false},
       {"http://localhost.evil.example:47431", false},
-      {"http://rehber.example.org", false}, {"https://rehber.example.org.evil.example", false},
-      {"null", false},                   {"", false},
+      {"http://rehber.example.org", false},
+      {"https://rehber.example.org.evil.example", false},
+      {"null", false},
+      {"", false},
   };
   for (const auto& [origin, allowed] : cases) {
     EXPECT_EQ(policy.allows(origin), allowed) << origin;

@@ -33,16 +33,23 @@ TEST(Crash, KillingTheServiceInTheMiddleOfASyncLeavesNoHalfWrittenRows) {
   auto service = std::make_unique<ServiceProcess>(testOptions());
   const auto email = uniqueEmail("kesinti");
   const auto token = signUp(service->port(), email);
-  ASSERT_EQ(post(service->port(), "/api/sync", {{"app", "zv"}, {"changes", tenChanges("eski", 1)}}, token).status, 200);
+  ASSERT_EQ(
+      post(service->port(), "/api/sync", {{"app", "zv"}, {"changes", tenChanges("eski", 1)}}, token)
+          .status,
+      200);
   const auto before = rowsOf(email);
 
   // Holding the sixth row makes the service's write stop in the middle: the first five rows of
   // the new sync are written (not yet committed) when the service is killed.
   auto holder = database();
-  std::future<Answer> pending;  // declared before the lock, so a failed check releases the lock first
+  std::future<Answer>
+      pending;  // declared before the lock, so a failed check releases the lock first
   pqxx::work hold(*holder);
   ASSERT_EQ(hold.exec_params("SELECT 1 FROM entries e JOIN accounts a ON a.id = e.account_id "
-                             "WHERE a.email = $1 AND e.key = 'zv_k5' FOR UPDATE OF e", email).size(), 1u);
+                             "WHERE a.email = $1 AND e.key = 'zv_k5' FOR UPDATE OF e",
+                             email)
+                .size(),
+            1u);
   const auto port = service->port();
   pending = std::async(std::launch::async, [&] {
     return post(port, "/api/sync", {{"app", "zv"}, {"changes", tenChanges("yeni", 2)}}, token);
@@ -52,8 +59,9 @@ TEST(Crash, KillingTheServiceInTheMiddleOfASyncLeavesNoHalfWrittenRows) {
   std::int64_t blockedBackend = 0;
   ASSERT_TRUE(eventually([&] {
     pqxx::nontransaction look(*observer);
-    auto rows = look.exec("SELECT pid FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-                          "AND query LIKE 'INSERT INTO entries%'");
+    auto rows = look.exec(
+        "SELECT pid FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
+        "AND query LIKE 'INSERT INTO entries%'");
     if (!rows.empty()) blockedBackend = rows[0][0].as<std::int64_t>();
     return !rows.empty();
   })) << "the sync never reached the held row";
@@ -64,17 +72,21 @@ TEST(Crash, KillingTheServiceInTheMiddleOfASyncLeavesNoHalfWrittenRows) {
   // The backend finishes the statement, finds its client gone and rolls the transaction back.
   ASSERT_TRUE(eventually([&] {
     pqxx::nontransaction look(*observer);
-    return look.exec_params("SELECT 1 FROM pg_stat_activity WHERE pid = $1", blockedBackend).empty();
+    return look.exec_params("SELECT 1 FROM pg_stat_activity WHERE pid = $1", blockedBackend)
+        .empty();
   }));
   EXPECT_EQ(rowsOf(email), before);
   {
     pqxx::nontransaction look(*observer);
-    EXPECT_EQ(look.exec_params("SELECT last_seq FROM accounts WHERE email = $1", email)[0][0].as<int>(), 1);
+    EXPECT_EQ(
+        look.exec_params("SELECT last_seq FROM accounts WHERE email = $1", email)[0][0].as<int>(),
+        1);
   }
 
   // The device repeats its unconfirmed changes with the restarted service, which takes them whole.
   service = std::make_unique<ServiceProcess>(testOptions());
-  auto retry = post(service->port(), "/api/sync", {{"app", "zv"}, {"since", 1}, {"changes", tenChanges("yeni", 2)}}, token);
+  auto retry = post(service->port(), "/api/sync",
+                    {{"app", "zv"}, {"since", 1}, {"changes", tenChanges("yeni", 2)}}, token);
   ASSERT_EQ(retry.status, 200) << retry.body;
   EXPECT_EQ(retry.json()["now"], 2);
   for (const auto& row : rowsOf(email)) EXPECT_TRUE(row.ends_with("=yeni@2")) << row;

@@ -1,8 +1,8 @@
+#include "credentials.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "credentials.h"
 
 namespace kfs {
 namespace {
@@ -36,7 +36,7 @@ TEST(Credentials, AddressesAreTrimmedLowerCasedAndChecked) {
 TEST(Credentials, PasswordsNeedEightCharactersNotEightBytes) {
   EXPECT_TRUE(passwordProblem("1234567"));
   EXPECT_FALSE(passwordProblem("12345678"));
-  EXPECT_TRUE(passwordProblem("çğıöşüÇ"));   // 7 characters in 14 bytes
+  EXPECT_TRUE(passwordProblem("çğıöşüÇ"));    // 7 characters in 14 bytes
   EXPECT_FALSE(passwordProblem("çğıöşüÇĞ"));  // 8 characters
   EXPECT_TRUE(passwordProblem(std::string(1025, 'a')));
 }

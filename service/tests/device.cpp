@@ -19,12 +19,14 @@ int Device::sync() {
     auto confirmed = pushed_.find(key);
     if (confirmed != pushed_.end() && confirmed->second >= time) continue;
     auto stored = store_.find(key);
-    changes.push_back({{"k", key},
-                       {"v", stored == store_.end() ? nlohmann::json(nullptr) : nlohmann::json(stored->second)},
-                       {"t", time}});
+    changes.push_back(
+        {{"k", key},
+         {"v", stored == store_.end() ? nlohmann::json(nullptr) : nlohmann::json(stored->second)},
+         {"t", time}});
     sent[key] = time;
   }
-  auto answer = post(port_, "/api/sync", {{"app", "zv"}, {"since", last_}, {"changes", changes}}, token_);
+  auto answer =
+      post(port_, "/api/sync", {{"app", "zv"}, {"since", last_}, {"changes", changes}}, token_);
   if (answer.status != 200) return answer.status;
   auto body = answer.json();
   for (const auto& [key, time] : sent) pushed_[key] = time;

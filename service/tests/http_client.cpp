@@ -13,7 +13,9 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
-static tcp::endpoint local(unsigned short port) { return {asio::ip::make_address("127.0.0.1"), port}; }
+static tcp::endpoint local(unsigned short port) {
+  return {asio::ip::make_address("127.0.0.1"), port};
+}
 
 std::string Answer::header(const std::string& name) const {
   for (const auto& [key, value] : headers)

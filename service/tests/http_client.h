@@ -1,11 +1,10 @@
 // A plain HTTP/1.1 client for the tests: one connection per request, like a page's fetch.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace kfs::test {
 
@@ -15,7 +14,7 @@ struct Answer {
   std::string body;
 
   std::string header(const std::string& name) const;  // case-insensitive
-  nlohmann::json json() const;                         // discarded when not JSON
+  nlohmann::json json() const;                        // discarded when not JSON
 };
 
 using Headers = std::vector<std::pair<std::string, std::string>>;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "key_rule.h"
+
+#include <gtest/gtest.h>
 
 namespace kfs {
 namespace {
@@ -18,7 +18,7 @@ TEST(KeyRule, OnlyTheApplicationsTrackedKeysFollowTheAccount) {
       {"zv", "zv_siniflar", true},
       {"zv", "zv_ozel", true},
       {"zv", "zv_ozb_lq3k9abcd", true},
-      {"zv", "zv_' OR '1'='1", true},  // odd, but only a name: it is stored as given
+      {"zv", "zv_' OR '1'='1", true},   // odd, but only a name: it is stored as given
       {"zv", "zv_open", false},         // which categories are open: this device only
       {"zv", "zv_ek20yd_once", false},  // the snapshot before a device-backup import
       {"zv", "zv_x_ek20yd_y", false},

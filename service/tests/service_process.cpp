@@ -1,10 +1,11 @@
 #include "service_process.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace kfs::test {
 
@@ -52,8 +53,12 @@ void ServiceProcess::kill() {
 }
 
 std::vector<std::string> testOptions(std::vector<std::string> extra) {
-  std::vector<std::string> options{"--port=0",          "--max-body=65536",   "--max-changes=40",
-                                   "--max-value=4096",  "--max-account=40000", "--workers=4",
+  std::vector<std::string> options{"--port=0",
+                                   "--max-body=65536",
+                                   "--max-changes=40",
+                                   "--max-value=4096",
+                                   "--max-account=40000",
+                                   "--workers=4",
                                    "--origins=https://rehber.example.org"};
   options.insert(options.end(), extra.begin(), extra.end());
   return options;

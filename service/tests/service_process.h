@@ -2,8 +2,9 @@
 // against the database of the environment, on a free port.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace kfs::test {

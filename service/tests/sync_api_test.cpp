@@ -35,7 +35,8 @@ std::string secondToken(unsigned short port, const Account& account) {
 TEST(SyncApi, TwoDevicesInTurnsEndWithTheNewestValueOfEveryKey) {
   ServiceProcess service(testOptions());
   auto account = newAccount(service.port(), "sira");
-  Device school(service.port(), account.token), home(service.port(), secondToken(service.port(), account));
+  Device school(service.port(), account.token),
+      home(service.port(), secondToken(service.port(), account));
 
   school.write("zv_profil_v1", R"({"ad":"Ayşe"})", 1000);
   school.write("zv_siniflar", "[\"9-A\"]", 1001);
@@ -58,16 +59,21 @@ TEST(SyncApi, TwoDevicesInTurnsEndWithTheNewestValueOfEveryKey) {
   // A losing change is answered with the stored winner even when the sender's since already
   // covers it, so a device whose log lost that row still converges.
   auto lost = post(service.port(), "/api/sync",
-                   {{"app", "zv"}, {"since", 9007199254740991LL}, {"changes", {change("zv_profil_v1", "x", 1999)}}},
+                   {{"app", "zv"},
+                    {"since", 9007199254740991LL},
+                    {"changes", {change("zv_profil_v1", "x", 1999)}}},
                    account.token);
-  EXPECT_EQ(lost.json()["changes"], json::array({change("zv_profil_v1", R"({"ad":"Ayşe Kaya"})", 2000)}));
+  EXPECT_EQ(lost.json()["changes"],
+            json::array({change("zv_profil_v1", R"({"ad":"Ayşe Kaya"})", 2000)}));
   // Equal times keep the stored value.
   home.write("zv_f_esit", "home", 3000);
   ASSERT_EQ(home.sync(), 200);
   school.write("zv_f_esit", "school", 3000);
   ASSERT_EQ(school.sync(), 200);
-  EXPECT_EQ(rowsOf(account.email), (std::vector<std::string>{
-      R"(zv_f_esit=home@3000)", R"(zv_profil_v1={"ad":"Ayşe Kaya"}@2000)", "zv_siniflar=∅@2001"}));
+  EXPECT_EQ(
+      rowsOf(account.email),
+      (std::vector<std::string>{R"(zv_f_esit=home@3000)", R"(zv_profil_v1={"ad":"Ayşe Kaya"}@2000)",
+                                "zv_siniflar=∅@2001"}));
 }
 
 TEST(SyncApi, SigningInOnADeviceThatHoldsDataKeepsTheServicesValuesAndUploadsTheRest) {
@@ -94,7 +100,8 @@ TEST(SyncApi, DevicesSyncingAtTheSameTimeLoseAndSkipNothing) {
   std::atomic<std::int64_t> clock{1000};
   std::vector<Device> devices;
   for (int i = 0; i < kWriters + 1; ++i)  // the last one only reads
-    devices.emplace_back(service.port(), i == 0 ? account.token : secondToken(service.port(), account));
+    devices.emplace_back(service.port(),
+                         i == 0 ? account.token : secondToken(service.port(), account));
 
   std::atomic<int> failures{0};
   std::mutex sharedMutex;
@@ -112,7 +119,9 @@ TEST(SyncApi, DevicesSyncingAtTheSameTimeLoseAndSkipNothing) {
             std::lock_guard lock(sharedMutex);
             sharedWrites.emplace_back(time, value);
           }
-          if (round % 5 == 4) devices[i].remove("zv_d" + std::to_string(i) + "_" + std::to_string(round - 1), clock++);
+          if (round % 5 == 4)
+            devices[i].remove("zv_d" + std::to_string(i) + "_" + std::to_string(round - 1),
+                              clock++);
         }
         if (devices[i].sync() != 200) ++failures;
       }
@@ -126,7 +135,8 @@ TEST(SyncApi, DevicesSyncingAtTheSameTimeLoseAndSkipNothing) {
   std::map<std::string, std::string> expected;
   for (const auto& row : rowsOf(account.email)) {
     auto eq = row.find('='), at = row.rfind('@');
-    if (row.substr(eq + 1, at - eq - 1) != "∅") expected[row.substr(0, eq)] = row.substr(eq + 1, at - eq - 1);
+    if (row.substr(eq + 1, at - eq - 1) != "∅")
+      expected[row.substr(0, eq)] = row.substr(eq + 1, at - eq - 1);
   }
   EXPECT_EQ(expected.size(), 1u + kWriters * (kRounds - kRounds / 5));
   for (const auto& device : devices) EXPECT_EQ(device.store(), expected);
@@ -140,12 +150,18 @@ TEST(SyncApi, AnAccountNeverReadsOrWritesAnothersRows) {
   ServiceProcess service(testOptions());
   auto owner = newAccount(service.port(), "sahip");
   auto other = newAccount(service.port(), "diger");
-  const std::string sqlish[] = {
-      "zv_'; DELETE FROM entries; --", "zv_x' OR '1'='1", "zv_\") OR account_id <> 0 --",
-      "zv_%", "zv_*", "zv_profil_v1"};
+  const std::string sqlish[] = {"zv_'; DELETE FROM entries; --",
+                                "zv_x' OR '1'='1",
+                                "zv_\") OR account_id <> 0 --",
+                                "zv_%",
+                                "zv_*",
+                                "zv_profil_v1"};
   json ownerChanges = json::array();
   for (const auto& key : sqlish) ownerChanges.push_back(change(key, "sahibin " + key, 100));
-  ASSERT_EQ(post(service.port(), "/api/sync", {{"app", "zv"}, {"changes", ownerChanges}}, owner.token).status, 200);
+  ASSERT_EQ(
+      post(service.port(), "/api/sync", {{"app", "zv"}, {"changes", ownerChanges}}, owner.token)
+          .status,
+      200);
   const auto ownerRows = rowsOf(owner.email);
   ASSERT_EQ(ownerRows.size(), std::size(sqlish));
 
@@ -155,16 +171,31 @@ TEST(SyncApi, AnAccountNeverReadsOrWritesAnothersRows) {
     json body;
     int status;
   } attempts[] = {
-      {"same keys, newer times", other.token,
-       {{"app", "zv"}, {"changes", {change("zv_profil_v1", "diger", 999), change("zv_'; DELETE FROM entries; --", "x", 999)}}}, 200},
-      {"values that look like SQL", other.token,
-       {{"app", "zv"}, {"changes", {change("zv_a", "'); DROP TABLE entries; --", 5), change("zv_b", "' OR 1=1 --", 5)}}}, 200},
+      {"same keys, newer times",
+       other.token,
+       {{"app", "zv"},
+        {"changes",
+         {change("zv_profil_v1", "diger", 999),
+          change("zv_'; DELETE FROM entries; --", "x", 999)}}},
+       200},
+      {"values that look like SQL",
+       other.token,
+       {{"app", "zv"},
+        {"changes",
+         {change("zv_a", "'); DROP TABLE entries; --", 5), change("zv_b", "' OR 1=1 --", 5)}}},
+       200},
       {"since far behind", other.token, {{"app", "zv"}, {"since", 0}}, 200},
       {"since far ahead", other.token, {{"app", "zv"}, {"since", 9007199254740991LL}}, 200},
       {"since as text", other.token, {{"app", "zv"}, {"since", "0 OR 1=1"}}, 400},
       {"app that looks like SQL", other.token, {{"app", "zv' OR '1'='1"}}, 400},
-      {"key outside the rule", other.token, {{"app", "zv"}, {"changes", {change("jx_acct", "x", 1)}}}, 400},
-      {"owner's e-mail in the body", other.token, {{"app", "zv"}, {"email", owner.email}, {"account_id", 1}}, 200},
+      {"key outside the rule",
+       other.token,
+       {{"app", "zv"}, {"changes", {change("jx_acct", "x", 1)}}},
+       400},
+      {"owner's e-mail in the body",
+       other.token,
+       {{"app", "zv"}, {"email", owner.email}, {"account_id", 1}},
+       200},
       {"no token", "", {{"app", "zv"}}, 401},
       {"token with a suffix", owner.token + "x", {{"app", "zv"}}, 401},
       {"token cut short", owner.token.substr(0, 42), {{"app", "zv"}}, 401},
@@ -176,9 +207,10 @@ TEST(SyncApi, AnAccountNeverReadsOrWritesAnothersRows) {
     EXPECT_EQ(answer.body.find("sahibin"), std::string::npos) << attempt.what;
   }
   EXPECT_EQ(rowsOf(owner.email), ownerRows);
-  EXPECT_EQ(rowsOf(other.email), (std::vector<std::string>{
-      "zv_'; DELETE FROM entries; --=x@999", "zv_a='); DROP TABLE entries; --@5", "zv_b=' OR 1=1 --@5",
-      "zv_profil_v1=diger@999"}));
+  EXPECT_EQ(rowsOf(other.email),
+            (std::vector<std::string>{"zv_'; DELETE FROM entries; --=x@999",
+                                      "zv_a='); DROP TABLE entries; --@5", "zv_b=' OR 1=1 --@5",
+                                      "zv_profil_v1=diger@999"}));
   // The owner's device reads back exactly its own values, SQL-looking keys included.
   auto mine = post(service.port(), "/api/sync", {{"app", "zv"}, {"since", 0}}, owner.token).json();
   ASSERT_EQ(mine["changes"].size(), std::size(sqlish));
@@ -193,7 +225,8 @@ TEST(SyncApi, ARequestBreakingALimitIsRefusedWholeAndWritesNothing) {
     return post(service.port(), "/api/sync", {{"app", "zv"}, {"changes", changes}}, account.token);
   };
   json fill = json::array();
-  for (int i = 0; i < 9; ++i) fill.push_back(change("zv_dolu_" + std::to_string(i), std::string(4000, 'a'), 10));
+  for (int i = 0; i < 9; ++i)
+    fill.push_back(change("zv_dolu_" + std::to_string(i), std::string(4000, 'a'), 10));
   auto filled = sync(fill);
   ASSERT_EQ(filled.status, 200) << filled.body;
   const auto rows = rowsOf(account.email);
@@ -204,14 +237,15 @@ TEST(SyncApi, ARequestBreakingALimitIsRefusedWholeAndWritesNothing) {
   tooLarge.push_back(change("zv_kucuk", "1", 20));
   tooLarge.push_back(change("zv_buyuk", std::string(4097, 'b'), 20));
   overflow.push_back(change("zv_dolu_0", "kisaldi", 20));  // frees 3993 bytes...
-  for (int i = 0; i < 2; ++i)                               // ...and these need 8000 more
+  for (int i = 0; i < 2; ++i)                              // ...and these need 8000 more
     overflow.push_back(change("zv_fazla_" + std::to_string(i), std::string(4000, 'c'), 20));
-  for (const auto& [changes, errorContains] : {std::pair(tooMany, "fazla değişiklik"),
-                                               std::pair(tooLarge, "değer çok büyük"),
-                                               std::pair(overflow, "saklama alanı")}) {
+  for (const auto& [changes, errorContains] :
+       {std::pair(tooMany, "fazla değişiklik"), std::pair(tooLarge, "değer çok büyük"),
+        std::pair(overflow, "saklama alanı")}) {
     auto answer = sync(changes);
     EXPECT_EQ(answer.status, 413);
-    EXPECT_NE(answer.json().value("error", "").find(errorContains), std::string::npos) << answer.body;
+    EXPECT_NE(answer.json().value("error", "").find(errorContains), std::string::npos)
+        << answer.body;
     EXPECT_EQ(rowsOf(account.email), rows);
   }
   // Nothing was stamped either: a device that saw "now" has missed nothing.

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "sync_request.h"
+
+#include <gtest/gtest.h>
 
 namespace kfs {
 namespace {
@@ -49,29 +49,33 @@ TEST(SyncRequest, AnyBrokenPartOrBrokenLimitRefusesTheWholeRequest) {
       {R"({"app":"zv","since":9007199254740993})", 400, "since"},
       {R"({"app":"zv","changes":{}})", 400, "liste"},
       {R"({"app":"zv","changes":[1]})", 400, "geçersiz"},
-      {R"({"app":"zv","changes":[{"k":"zv_a","t":1}]})", 400, "geçersiz"},       // no v at all
+      {R"({"app":"zv","changes":[{"k":"zv_a","t":1}]})", 400, "geçersiz"},        // no v at all
       {R"({"app":"zv","changes":[{"k":"zv_a","v":5,"t":1}]})", 400, "geçersiz"},  // v not text
       {R"({"app":"zv","changes":[{"k":"zv_a","v":"1"}]})", 400, "geçersiz"},
       {R"({"app":"zv","changes":[{"k":"zv_a","v":"1","t":-3}]})", 400, "geçersiz"},
       {R"({"app":"zv","changes":[{"k":7,"v":"1","t":1}]})", 400, "geçersiz"},
       // One refused key refuses the keys beside it too.
-      {R"({"app":"zv","changes":[{"k":"zv_a","v":"1","t":1},{"k":"jx_acct","v":"1","t":1}]})", 400, "jx_acct"},
+      {R"({"app":"zv","changes":[{"k":"zv_a","v":"1","t":1},{"k":"jx_acct","v":"1","t":1}]})", 400,
+       "jx_acct"},
       {R"({"app":"zv","changes":[{"k":"zv_open","v":"[]","t":1}]})", 400, "zv_open"},
       {R"({"app":"zv","changes":[{"k":"zv_ek20yd_once","v":"{}","t":1}]})", 400, "eşitlenmez"},
       {R"({"app":"zv","changes":[{"k":"meb_data","v":"{}","t":1}]})", 400, "eşitlenmez"},
       {R"({"app":"zv","changes":[{"k":"wq_tema","v":"\"koyu\"","t":1}]})", 400, "eşitlenmez"},
-      {R"({"app":"zv","changes":[{"k":"zv_a_very_long_key_name","v":"1","t":1}]})", 400, "eşitlenmez"},
+      {R"({"app":"zv","changes":[{"k":"zv_a_very_long_key_name","v":"1","t":1}]})", 400,
+       "eşitlenmez"},
       {R"({"app":"zv","changes":[{"k":"zv_a","v":"01234567890","t":1}]})", 413, "büyük"},
       {R"({"app":"zv","changes":[{"k":"zv_a","v":"a\u0000b","t":1}]})", 400, "karakter"},
       {R"({"app":"zv","changes":[{"k":"zv_a","v":null,"t":1},{"k":"zv_b","v":null,"t":1},)"
-       R"({"k":"zv_c","v":null,"t":1},{"k":"zv_d","v":null,"t":1}]})", 413, "fazla"},
+       R"({"k":"zv_c","v":null,"t":1},{"k":"zv_d","v":null,"t":1}]})",
+       413, "fazla"},
   };
   for (const auto& c : cases) {
     auto parsed = parseSyncRequest(c.body, small());
     ASSERT_TRUE(std::holds_alternative<Refusal>(parsed)) << c.body;
     const auto& refusal = std::get<Refusal>(parsed);
     EXPECT_EQ(refusal.status, c.status) << c.body;
-    EXPECT_NE(refusal.error.find(c.errorContains), std::string::npos) << c.body << " → " << refusal.error;
+    EXPECT_NE(refusal.error.find(c.errorContains), std::string::npos)
+        << c.body << " → " << refusal.error;
   }
 }
 

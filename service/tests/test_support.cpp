@@ -1,9 +1,9 @@
 #include "test_support.h"
 
-#include <atomic>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include <atomic>
 
 namespace kfs::test {
 
@@ -26,12 +26,13 @@ std::vector<std::string> rowsOf(const std::string& email) {
   auto connection = database();
   pqxx::read_transaction work(*connection);
   std::vector<std::string> rows;
-  for (const auto& row : work.exec_params(
-           "SELECT e.key, e.value, e.client_time FROM entries e JOIN accounts a ON a.id = e.account_id "
-           "WHERE a.email = $1 ORDER BY e.key",
-           email))
-    rows.push_back(row[0].as<std::string>() + "=" + (row[1].is_null() ? "∅" : row[1].as<std::string>()) +
-                   "@" + row[2].as<std::string>());
+  for (const auto& row : work.exec_params("SELECT e.key, e.value, e.client_time FROM entries e "
+                                          "JOIN accounts a ON a.id = e.account_id "
+                                          "WHERE a.email = $1 ORDER BY e.key",
+                                          email))
+    rows.push_back(row[0].as<std::string>() + "=" +
+                   (row[1].is_null() ? "∅" : row[1].as<std::string>()) + "@" +
+                   row[2].as<std::string>());
   return rows;
 }
 

@@ -2,9 +2,8 @@
 // connection to the same database for looking at (or holding) its rows.
 #pragma once
 
-#include <string>
-
 #include <pqxx/pqxx>
+#include <string>
 
 #include "http_client.h"
 
@@ -15,7 +14,8 @@ inline const std::string kPassword = "güvenli-şifre-1";
 std::string uniqueEmail(const std::string& tag);
 
 // Registers the address and returns the token; empty (and a test failure) when it fails.
-std::string signUp(unsigned short port, const std::string& email, const std::string& password = kPassword);
+std::string signUp(unsigned short port, const std::string& email,
+                   const std::string& password = kPassword);
 
 // The environment's database (PGHOST, PGPORT, ...), the one the service uses.
 std::unique_ptr<pqxx::connection> database();
