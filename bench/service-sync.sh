@@ -6,6 +6,9 @@
 #   - pgbench "same work": one transaction with the statements the service sends for such a sync
 #     (token check, account lock, stored times, stamp, upsert, size, answer), values as 2 KB literals;
 #   - pgbench "upsert": one transaction that only upserts the 10 rows.
+# Beside each rate it prints the CPU time per transaction of the service process and of the
+# database (the postmaster, its live backends and the ones it has reaped), since on this machine
+# the service, the database and the load generators share the same cores.
 # Both sides keep the same number of transactions in flight (WORKERS: the service's request
 # threads and database connections, wrk's connections, pgbench's clients). The machine is shared:
 # the three run in turn for ROUNDS rounds and the median of each figure is kept.
@@ -77,20 +80,44 @@ $upsert
 END;
 SQL
 
-run_wrk() {  # prints "per-second p99-ms failures"
-  wrk -t2 -c"$workers" -d"$1"s -s "$repo/bench/service-sync.lua" "$url" -- "$first" "$last" |
-    sed -n 's/^RESULT //p'
+postmaster=$(head -1 "$(psql -qAt -c 'SHOW data_directory')/postmaster.pid")
+ticks() {  # CPU clock ticks used so far by a process (and the children it has reaped)
+  awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat" 2>/dev/null || echo 0
 }
-run_pgbench() {  # prints "per-second p99-ms failures"
+database_ticks() {
+  local sum
+  sum=$(ticks "$postmaster")
+  for child in $(pgrep -P "$postmaster"); do sum=$((sum + $(ticks "$child"))); done
+  echo "$sum"
+}
+hz=$(getconf CLK_TCK)
+cpu_ms() {  # ticks, transactions → ms of CPU per transaction
+  awk -v t="$1" -v n="$2" -v hz="$hz" 'BEGIN {printf "%.2f", (n > 0 ? t * 1000 / hz / n : 0)}'
+}
+
+run_wrk() {  # prints "per-second p99-ms failures service-cpu-ms database-cpu-ms"
+  local s0 d0 result
+  s0=$(ticks "$service_pid")
+  d0=$(database_ticks)
+  result=$(wrk -t2 -c"$workers" -d"$1"s -s "$repo/bench/service-sync.lua" "$url" -- "$first" "$last" |
+    sed -n 's/^RESULT //p')
+  local count
+  count=$(awk -v r="${result%% *}" -v d="$1" 'BEGIN {print int(r * d)}')
+  echo "$result $(cpu_ms $(($(ticks "$service_pid") - s0)) "$count") $(cpu_ms $(($(database_ticks) - d0)) "$count")"
+}
+run_pgbench() {  # prints "per-second p99-ms failures - database-cpu-ms"
   rm -f "$work"/pgb.*
-  local out
+  local out d0
+  d0=$(database_ticks)
   out=$(cd "$work" && pgbench -n -c"$workers" -j2 -T"$2" -f "$1" -l --log-prefix=pgb 2>&1)
+  local database=$(($(database_ticks) - d0)) count
+  count=$(cat "$work"/pgb.* | wc -l)
   local tps failures p99
   tps=$(sed -n 's/^tps = \([0-9.]*\) (without initial connection time)/\1/p' <<<"$out")
   failures=$(sed -n 's/^number of failed transactions: \([0-9]*\).*/\1/p' <<<"$out")
   p99=$(cat "$work"/pgb.* | awk '{print $3}' | sort -n |
         awk '{v[NR]=$1} END {i=int(NR*0.99); if (i<1) i=1; printf "%.2f", v[i]/1000}')
-  echo "$tps $p99 ${failures:-0}"
+  echo "$tps $p99 ${failures:-0} - $(cpu_ms "$database" "$count")"
 }
 median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
@@ -106,7 +133,10 @@ for name in service same-work upsert; do
   rate=$(awk '{print $1}' "$work/$name.txt" | median)
   p99=$(awk '{print $2}' "$work/$name.txt" | median)
   failures=$(awk '{s+=$3} END {print s}' "$work/$name.txt")
-  printf '%-10s %9.1f per s   p99 %7.2f ms   failed %s\n' "$name" "$rate" "$p99" "$failures"
+  service_cpu=$(awk '{print $4}' "$work/$name.txt" | median)
+  database_cpu=$(awk '{print $5}' "$work/$name.txt" | median)
+  printf '%-10s %9.1f per s   p99 %7.2f ms   failed %s   CPU ms each: service %s, database %s\n' \
+    "$name" "$rate" "$p99" "$failures" "$service_cpu" "$database_cpu"
   declare "rate_${name//-/_}=$rate"
 done
 awk -v s="$rate_service" -v w="$rate_same_work" -v u="$rate_upsert" \
