@@ -93,15 +93,18 @@ TEST(SyncApi, SigningInOnADeviceThatHoldsDataKeepsTheServicesValuesAndUploadsThe
   EXPECT_EQ(first.value("zv_yalniz_burada"), "yerel");
 }
 
-TEST(SyncApi, DevicesSyncingAtTheSameTimeLoseAndSkipNothing) {
-  ServiceProcess service(testOptions());
+TEST(SyncApi, DevicesSyncingAtTheSameTimeThroughTwoProcessesLoseAndSkipNothing) {
+  // Two service processes on one database, as behind a load balancer: nothing held in one
+  // process's memory may matter.
+  ServiceProcess service(testOptions()), other(testOptions());
   auto account = newAccount(service.port(), "ayni-an");
   constexpr int kWriters = 3, kRounds = 25;
   std::atomic<std::int64_t> clock{1000};
   std::vector<Device> devices;
-  for (int i = 0; i < kWriters + 1; ++i)  // the last one only reads
-    devices.emplace_back(service.port(),
-                         i == 0 ? account.token : secondToken(service.port(), account));
+  for (int i = 0; i < kWriters + 1; ++i) {  // the last one only reads
+    const auto port = i % 2 ? other.port() : service.port();
+    devices.emplace_back(port, i == 0 ? account.token : secondToken(port, account));
+  }
 
   std::atomic<int> failures{0};
   std::mutex sharedMutex;
