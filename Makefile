@@ -9,14 +9,19 @@ APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	chromium xvfb poppler-utils iproute2 tesseract-ocr-tur \
 	libreoffice-writer-nogui unzip
 BENCH_PACKAGES := wrk nginx-light curl
+SERVICE_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
+	pkg-config postgresql postgresql-common libpqxx-dev libsodium-dev nlohmann-json3-dev curl
+SERVICE_BENCH_PACKAGES := wrk
 
 NATIVE := build/native
 WINDOWS := build/windows
+SERVICE_BUILD := build/service
 export WINEPREFIX := $(CURDIR)/build/wineprefix
 export WINEDEBUG := -all
 export WINEDLLOVERRIDES := mscoree,mshtml=
 
-.PHONY: build run serve test test-launcher test-windows test-page bench deps deps-apt deps-npm www-libs native windows clean
+.PHONY: build run serve test test-launcher test-windows test-page bench deps deps-apt deps-npm www-libs native windows clean \
+	service service-build deps-service test-service bench-service
 
 define apt_install
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -73,11 +78,30 @@ test-page: native
 	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni tools/isolated-network.sh \
 	  node --test --test-concurrency=1 tests/browser/
 
-test: test-launcher test-windows test-page
+# The account and data service: built on its own, run and tested against a throw-away
+# PostgreSQL cluster that service/tools/with-postgres.sh creates and drops.
+deps-service:
+	$(call apt_install,$(SERVICE_PACKAGES))
 
-bench: native
+service-build: deps-service
+	cmake -S service -B $(SERVICE_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(SERVICE_BUILD) -j2
+
+service: service-build
+	service/tools/with-postgres.sh service/tools/serve-local.sh $(SERVICE_BUILD)/kuzeyfeni-hizmet
+
+test-service: service-build
+	service/tools/with-postgres.sh sh -c 'cd $(SERVICE_BUILD) && ctest --output-on-failure -j2'
+
+test: test-launcher test-windows test-page test-service
+
+bench: native service-build
 	$(call apt_install,$(BENCH_PACKAGES))
 	bench/run.sh
+
+bench-service: service-build
+	$(call apt_install,$(SERVICE_BENCH_PACKAGES))
+	bench/service-sync.sh
 
 clean:
 	rm -rf build

@@ -1,0 +1,26 @@
+// The service's answers: one function from a request to a response, with the origin check,
+// the method and content-type checks and the error texts in front of the handlers.
+#pragma once
+
+#include "config.h"
+#include "cors.h"
+#include "database.h"
+#include "http_message.h"
+
+namespace kfs {
+
+class Routes {
+ public:
+  Routes(const Config& config, Database& database);
+  Response handle(const Request& request) const;
+
+ private:
+  Response dispatch(const Request& request) const;
+  std::string clientAddress(const Request& request) const;
+
+  const Config& config_;
+  Database& database_;
+  OriginPolicy origins_;
+};
+
+}  // namespace kfs

@@ -1,0 +1,26 @@
+#include "throttle.h"
+
+#include <gtest/gtest.h>
+
+namespace kfs {
+namespace {
+
+TEST(Throttle, FailuresBeyondTheAllowanceDoubleTheWaitUpToAQuarterHour) {
+  struct Case {
+    int failures;
+    std::int64_t secondsSinceLast;
+    std::int64_t wait;
+  } cases[] = {
+      {0, 0, 0},     {4, 0, 0},  // within the allowance of 5
+      {5, 0, 1},     {6, 0, 2},     {7, 0, 4},
+      {8, 1, 7},     {9, 16, 0},    {9, 15, 1},  // the wait counts from the last failure
+      {15, 0, 900},  {40, 0, 900},  {1000000, 899, 1},
+      {40, 3599, 0}, {40, 3600, 0},  // failures an hour old are forgotten
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(secondsToWait({c.failures, c.secondsSinceLast}, 5), c.wait)
+        << c.failures << " failures, last " << c.secondsSinceLast << " s ago";
+}
+
+}  // namespace
+}  // namespace kfs
