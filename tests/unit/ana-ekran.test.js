@@ -280,7 +280,8 @@ test('the account and reminder modules: tracked keys, the account panel, the thi
     stored: { zv_profil_v1: '{"ad":"A","okul":"B"}' },
   });
   assert.equal(window.__jx.app, 'zv');
-  const keys = [['zv_profil_v1', true], ['zv_f_gorusme', true], ['zv_open', false], ['ev_hatir', false], ['wq_tema', false]];
+  const keys = [['zv_profil_v1', true], ['zv_f_gorusme', true], ['zv_open', false], ['ev_hatir', false], ['wq_tema', false],
+    ['zv_ek20yd_once', false]];
   for (const [k, want] of keys) assert.equal(window.__jx.match(k), want, k);
   assert.deepEqual(plain(window.__log), [], 'the card waits for a zero timer');
   await wait(5);

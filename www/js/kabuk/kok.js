@@ -51,7 +51,9 @@
 
   if (JX) {
     B.ekle({ ad: "hesapModulu", sonra: ["takvimGirdileri"], is: function () {
-      JX.init({ app: "zv", match: function (k) { return k.indexOf("zv_") === 0 && k !== ACIK; } });
+      // Every zv_ key follows the account, except the open categories of this device and the device
+      // backup's snapshot, which belongs to the device it was taken on.
+      JX.init({ app: "zv", match: function (k) { return k.indexOf("zv_") === 0 && k !== ACIK && k.indexOf("_ek20yd_") < 0; } });
       if (typeof JX.stat === "function") JX.stat();
     } });
   }
