@@ -1,1 +1,6 @@
-// Reserves the name of a root script of the page; nothing is built here yet. To come: Plan tool screens and the step-by-step tool screen; registers the plan tools in the catalogue.
+(function (ZV, ZVX) {
+  "use strict";
+  // Plan tools: starts the subsystem (js/plan/) once the document has been parsed, before the
+  // package filter, so the filter sees the tools' entries.
+  ZV.baslangic.ekle({ ad: "planAraclari", sonra: ["belgeHazir"], is: ZVX.araclariKaydet });
+})(window.ZV, window.ZVX);

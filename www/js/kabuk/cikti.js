@@ -37,6 +37,13 @@
   // name while the print dialog is up and gets its old value back afterwards.
   function pdf() {
     if (!window.cur) return;
+    // A document that cannot be built is not printed as an empty page.
+    try {
+      window.cur.build(window.P, window.F);
+    } catch (e) {
+      window.msg("PDF hazırlanamadı: " + (e && e.message || e), "err");
+      return;
+    }
     window.msg("Yazdırma ekranında hedef olarak \"PDF olarak kaydet\"i seçin.");
     var eski = document.title;
     document.title = fname("pdf").slice(0, -4);

@@ -49,12 +49,13 @@
 
   function mesajAlani() { return h("div", { id: "msg", "class": "msg", hidden: true, role: "status", "aria-live": "polite" }); }
 
-  // Opens a screen: landscape printing off (unless `yatayKalsin`), `cur` set when the option names
-  // it (the list is then redrawn to mark it), the work area emptied, and with `mesaj` a hidden
-  // message area first. Gives the work area.
+  // Opens a screen: landscape printing off (unless `yatayKalsin`), the form values `F` when the
+  // option gives them, `cur` set when the option names it (the list is then redrawn to mark it), the
+  // work area emptied, and with `mesaj` a hidden message area first. Gives the work area.
   function ekranAc(o) {
     o = o || {};
     if (!o.yatayKalsin) land(false);
+    if (o.hasOwnProperty("F")) window.F = o.F;
     if (o.hasOwnProperty("cur")) {
       window.cur = o.cur;
       window.cats();

@@ -1,0 +1,30 @@
+(function (ZV, ZVX, h) {
+  "use strict";
+  // Small pieces the plan tools' documents and screens share: the plan heading, the office note,
+  // the signature block, and the labelled text field a step draws.
+
+  // The official heading from the school name alone (the district line keeps its blank), then the
+  // school year and the title in capitals.
+  function planBasligi(p, baslik, yil) {
+    return ZV.resmiUst({ okul: (p || {}).okul }).concat([{
+      t: "h1", x: ((ZV.metin(yil).trim() || "2026-2027") + " EĞİTİM-ÖĞRETİM YILI " + ZV.metin(baslik)).toLocaleUpperCase("tr-TR")
+    }]);
+  }
+
+  function ofisNotu() {
+    return { t: "note", x: "Çıktıyı kullanmadan önce kurumunuzun ve ilçe millî eğitim müdürlüğünün güncel evrak formatını kontrol ediniz. Bu belge resmî onay yerine geçmez." };
+  }
+
+  function imzaBlogu(adlar) { return { t: "sign", names: (adlar || []).map(ZV.metin) }; }
+
+  // A text field in a label carrying the field label as its own text (so the class-list
+  // suggestions recognise class and student fields); it writes the values and updates.
+  function alan(f, k, etiket, tur, ph, guncelle) {
+    var girdi = h("input", { name: k, type: tur || "text", placeholder: ph });
+    girdi.value = ZV.metin(f[k]);
+    girdi.addEventListener("input", function () { f[k] = girdi.value; guncelle(); });
+    return h("label", {}, [etiket, girdi]);
+  }
+
+  ZVX.belge = { planBasligi: planBasligi, ofisNotu: ofisNotu, imzaBlogu: imzaBlogu, alan: alan };
+})(window.ZV, window.ZVX = window.ZVX || {}, window.h);
