@@ -1,0 +1,60 @@
+// The record log as a counsellor meets it, through the real launcher: a class list in place,
+// guidance documents taken as Word, PDF and print, the log screen counting them, the monthly
+// report filled from the records, one record and then all deleted.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { oturumAc } = require('../support/oturum.js');
+const { openApp } = require('../support/app.js');
+
+const o = oturumAc(test);
+const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
+const CLASSES = JSON.stringify({ '9-A': { zaman: 1765900000000, ogrenciler: [{ no: '101', ad: 'Elif Yılmaz' }, { no: '102', ad: 'Can Öz' }] } });
+
+test('documents taken are counted, the monthly report fills from them, records are deleted', async t => {
+  const { page, errors } = await openApp(t, o.browser, o.launcher, {
+    stored: { zv_profil_v1: PROFILE, zv_siniflar: CLASSES }, contextOptions: { acceptDownloads: true } });
+  await page.evaluate(() => { window.print = () => { window.__baski = (window.__baski || 0) + 1; }; });
+  const month = await page.evaluate(() => ['Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran', '', '', 'Eylül', 'Ekim', 'Kasım', 'Aralık'][new Date().getMonth()]);
+
+  async function produce(id, pupil) {
+    await page.evaluate(id => sel(id), id);
+    await page.locator('#dform input[name="sinif"]').fill('9-A');
+    if (pupil) await page.locator('#dform input[name="ogrenci"]').fill(pupil);
+    await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
+    await page.locator('#bPdf').click();
+    await page.locator('#bPrint').click();
+  }
+  await produce('rehber_ogrenci_gorusme', 'Elif Yılmaz (101)');
+  await produce('rehber_ogrenci_gorusme', 'Can Öz (102)');
+  await produce('rehber_veli_gorusme', 'Can Öz (102)');
+  await page.waitForFunction(() => window.__baski === 6);
+  const log = await page.evaluate(() => localStorage.getItem('zv_rehber_kayit'));
+  assert.equal(JSON.parse(log).length, 3, 'Word, PDF and print of one document are one record');
+  assert.ok(!/Elif|Yılmaz|Can Öz/.test(log));
+
+  await page.evaluate(() => sel('zv_kayitlar'));
+  assert.equal(await page.locator('#work h3').first().innerText(), 'Özet (3 kayıt)');
+  assert.deepEqual(await page.$$eval('#zvekKayitlar table', ts => [...ts[0].querySelectorAll('tbody tr')].map(r => r.innerText.replace(/\s+/g, ' '))),
+    ['Öğrenci görüşmesi 2', 'Veli görüşmesi 1']);
+
+  if (month) {
+    await page.evaluate(() => sel('kfn_aylik'));
+    await page.locator('#dform input[name="sinif"]').fill('9-A');
+    await page.locator('#dform select[name="ay"]').selectOption(month);
+    await page.locator('#zvekOtoBtn').click();
+    assert.match(await page.locator('#msg').innerText(), /^Sayılar kayıtlardan dolduruldu\./);
+    assert.equal(await page.locator('#dform input[name="bireysel"]').inputValue(), 'Bireysel görüşme: 2, rehberlik servisine yönlendirme: 0');
+    assert.equal(await page.locator('#dform input[name="mevcut"]').inputValue(), '2');
+    assert.match(await page.locator('#doc').innerText(), /Öğrenci görüşmesi: 2 \(kayıtlardan\)/);
+    assert.match(await page.locator('#doc').innerText(), /Veli görüşmesi: 1 \(kayıtlardan\)/);
+  }
+
+  await page.evaluate(() => sel('zv_kayitlar'));
+  await page.locator('#zvekKayitlar button[title="Kaydı sil"]').first().click();
+  assert.equal(await page.locator('#work h3').first().innerText(), 'Özet (2 kayıt)');
+  await page.locator('#zvekKayitSil').click();
+  await page.locator('#zvekKayitSil').click();
+  assert.equal(await page.locator('#work h3').first().innerText(), 'Özet (0 kayıt)');
+  assert.deepEqual(errors, []);
+});
