@@ -85,25 +85,33 @@ test('every block kind renders by its rule', () => {
     [{ t: 'center', x: 'T.C.' }, d => d.querySelector('p.c.b').textContent === 'T.C.'],
     [{ t: 'h1', x: 'Başlık' }, d => d.querySelector('h1').textContent === 'Başlık'],
     [{ t: 'h2', x: 'Bölüm' }, d => d.querySelector('h2').textContent === 'Bölüm'],
-    [{ t: 'p', x: 'bir\niki' }, d => d.querySelector('p').textContent === 'bir\niki' && !d.querySelector('br')],
-    [{ t: 'note', x: 'Not' }, d => d.querySelector('p.note').textContent === 'Not'],
+    // A line feed is a line break in the preview as it is in Word (tick boxes, paragraphs, name and title).
+    [{ t: 'p', x: 'bir\niki' }, d => d.querySelector('p').innerHTML === 'bir<br>iki'],
+    [{ t: 'note', x: 'Not' }, d => d.querySelector('p').className === 'note' && d.querySelector('p').textContent === 'Not'],
+    [{ t: 'note', x: 'Kontrol ediniz', ekran: true }, d => d.querySelector('p').className === 'note noprint'],
     [{ t: 'ol', items: ['a', 'b', 'c'], tags: ['resmî kaynak', '', 'doğrulanmadı'] }, d =>
       [...d.querySelectorAll('ol > li')].map(li => li.textContent).join('|') === 'a resmî kaynak|b|c doğrulanmadı' &&
       [...d.querySelectorAll('li > span')].every(s => s.className === 'tag noprint') && d.querySelectorAll('span').length === 2],
     [{ t: 'ul', items: ['x', 'y'] }, d => [...d.querySelectorAll('ul > li')].map(li => li.textContent).join('|') === 'x|y'],
     [{ t: 'kv', rows: [['Ad', 'Ali'], ['Sınıf']] }, d =>
       d.querySelector('table.kv').rows.length === 2 && d.querySelector('th').textContent === 'Ad' &&
-      d.querySelectorAll('td')[1].textContent === ''],
+      d.querySelectorAll('td')[1].textContent === '' && d.querySelector('table.kv').rows[1].className === 'yaz'],
     [{ t: 'table', head: ['A', 'B'], rows: [], small: true, optik: true }, d =>
       d.querySelector('table').className === 'grid small optik' && d.querySelectorAll('thead th').length === 2 &&
       d.querySelectorAll('tbody tr').length === 0],
     [{ t: 'table', head: [], rows: [['x']] }, d => !d.querySelector('thead') && d.querySelectorAll('td').length === 1],
+    // Rows left for handwriting are marked for their writing height; widths come only as numbers.
+    [{ t: 'table', head: ['No', 'Ad', 'İmza'], rows: [['1', '', ' '], ['2', 'Ali', '']], gen: [10, 60, 30] }, d =>
+      [...d.querySelectorAll('tbody tr')].map(r => r.className).join('|') === 'yaz|' &&
+      [...d.querySelectorAll('col')].map(c => c.style.width).join('|') === '10%|60%|30%'],
+    [{ t: 'table', head: ['A', 'B'], rows: [['', '']], gen: ['50%"><script>', 50] }, d =>
+      !d.querySelector('colgroup') && !d.querySelector('script') && d.querySelector('tbody tr').className === 'yaz'],
     [{ t: 'table', head: ['A'], rows: [['bir\niki'], []], tall: true }, d =>
       d.querySelector('table').className === 'grid tall' && d.querySelector('tbody td').innerHTML === 'bir<br>iki' &&
       d.querySelectorAll('tbody tr').length === 2],
     [{ t: 'sign', names: ['Ali Veli\nÖğretmen', 'B', 'C', 'D'] }, d =>
       d.querySelectorAll('.sign > div').length === 4 && d.querySelectorAll('.sign .cizgi').length === 4 &&
-      d.querySelector('.sign > div').textContent === 'Ali Veli\nÖğretmen'],
+      d.querySelector('.sign > div').innerHTML === '<div class="cizgi"></div>Ali Veli<br>Öğretmen'],
     [{ t: 'onay', x: 'OLUR', tarih: '01.01.2027', ad: 'Emine Şimşek', unvan: 'Okul Müdürü' }, d =>
       d.querySelector('.onay').innerHTML === '<b>OLUR</b><br>01.01.2027<br><br>Emine ŞİMŞEK<br>Okul Müdürü'],
     [{ t: 'onay', x: 'OLUR', ad: '……………………', unvan: 'Okul Müdürü' }, d =>

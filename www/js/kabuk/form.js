@@ -13,9 +13,11 @@
     var doc = $("doc");
     if (!doc || !window.cur || typeof window.cur.build !== "function") return;
     try {
-      doc.innerHTML = ZV.toHtml(window.cur.build(window.P, window.F));
+      doc.innerHTML = ZV.toHtml(ZV.belge(window.cur, window.P, window.F));
     } catch (e) {
-      window.msg("Önizleme hazırlanamadı: " + (e && e.message || e), "err");
+      // The exception's own text is for the developer; the user gets a Turkish sentence.
+      if (window.console) console.error(e);
+      window.msg("Önizleme hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var. Son alanı düzeltip yeniden deneyin.", "err");
     }
   }
 

@@ -69,13 +69,28 @@
     return out;
   }
 
-  function tabloHtml(cls, head, rows) {
-    var h = "<table class=\"" + cls + "\">";
+  // A row whose cells after the first are empty is left for handwriting: it gets the height of a
+  // written line in the preview, on paper and in Word alike.
+  function yaziSatiri(r) {
+    var hucre = list(r);
+    return hucre.length > 1 && hucre.slice(1).every(function (c) { return !text(c).trim(); });
+  }
+
+  // Column widths are whole percentages from the builder, never from typed data.
+  function sutunlar(gen) {
+    var g = list(gen).map(Number);
+    if (!g.length || !g.every(function (x) { return isFinite(x) && x > 0 && x < 100; })) return "";
+    return "<colgroup>" + g.map(function (x) { return "<col style=\"width:" + Math.round(x) + "%\">"; }).join("") + "</colgroup>";
+  }
+
+  function tabloHtml(cls, head, rows, gen) {
+    var h = "<table class=\"" + cls + "\">" + sutunlar(gen);
     if (head.length) {
       h += "<thead><tr>" + head.map(function (c) { return "<th>" + escLines(c) + "</th>"; }).join("") + "</tr></thead>";
     }
     h += "<tbody>" + rows.map(function (r) {
-      return "<tr>" + list(r).map(function (c) { return "<td>" + escLines(c) + "</td>"; }).join("") + "</tr>";
+      return "<tr" + (yaziSatiri(r) ? " class=\"yaz\"" : "") + ">" +
+        list(r).map(function (c) { return "<td>" + escLines(c) + "</td>"; }).join("") + "</tr>";
     }).join("") + "</tbody></table>";
     return h;
   }
@@ -106,39 +121,42 @@
     return h + "</div>";
   }
 
+  // Line feeds inside any value are line breaks, as they are in the Word file.
   var RENDER = {
-    center: function (b) { return "<p class=\"c b\">" + esc(b.x) + "</p>"; },
-    h1: function (b) { return "<h1>" + esc(b.x) + "</h1>"; },
-    h2: function (b) { return "<h2>" + esc(b.x) + "</h2>"; },
-    p: function (b) { return "<p>" + esc(b.x) + "</p>"; },
-    note: function (b) { return "<p class=\"note\">" + esc(b.x) + "</p>"; },
+    center: function (b) { return "<p class=\"c b\">" + escLines(b.x) + "</p>"; },
+    h1: function (b) { return "<h1>" + escLines(b.x) + "</h1>"; },
+    h2: function (b) { return "<h2>" + escLines(b.x) + "</h2>"; },
+    p: function (b) { return "<p>" + escLines(b.x) + "</p>"; },
+    // A note for the user (a status, a reminder) is shown on screen and left off paper and Word.
+    note: function (b) { return "<p class=\"note" + (b.ekran ? " noprint" : "") + "\">" + escLines(b.x) + "</p>"; },
     ol: function (b) {
       var tags = list(b.tags);
       return "<ol>" + list(b.items).map(function (it, i) {
         var tag = text(tags[i]);
-        return "<li>" + esc(it) + (tag ? " <span class=\"tag noprint\">" + esc(tag) + "</span>" : "") + "</li>";
+        return "<li>" + escLines(it) + (tag ? " <span class=\"tag noprint\">" + esc(tag) + "</span>" : "") + "</li>";
       }).join("") + "</ol>";
     },
     ul: function (b) {
-      return "<ul>" + list(b.items).map(function (it) { return "<li>" + esc(it) + "</li>"; }).join("") + "</ul>";
+      return "<ul>" + list(b.items).map(function (it) { return "<li>" + escLines(it) + "</li>"; }).join("") + "</ul>";
     },
     kv: function (b) {
       return "<table class=\"kv\"><tbody>" + list(b.rows).map(function (r) {
-        return "<tr><th>" + esc(list(r)[0]) + "</th><td>" + esc(list(r)[1]) + "</td></tr>";
+        return "<tr" + (yaziSatiri([list(r)[0], list(r)[1]]) ? " class=\"yaz\"" : "") + "><th>" + escLines(list(r)[0]) + "</th><td>" +
+          escLines(list(r)[1]) + "</td></tr>";
       }).join("") + "</tbody></table>";
     },
     table: function (b) {
       var cls = "grid" + (b.small ? " small" : "") + (b.tall ? " tall" : "") + (b.optik ? " optik" : "");
-      return tabloHtml(cls, list(b.head), list(b.rows));
+      return tabloHtml(cls, list(b.head), list(b.rows), b.gen);
     },
     sign: function (b) {
       return "<div class=\"sign\">" + list(b.names).map(function (n) {
-        return "<div><div class=\"cizgi\"></div>" + esc(n) + "</div>";
+        return "<div><div class=\"cizgi\"></div>" + escLines(n) + "</div>";
       }).join("") + "</div>";
     },
     onay: function (b) {
       return "<div class=\"onay\"><b>" + esc(b.x) + "</b><br>" + esc(b.tarih) + "<br><br>" +
-        esc(ZV.SU(text(b.ad))) + "<br>" + esc(b.unvan) + "</div>";
+        escLines(ZV.SU(text(b.ad))) + "<br>" + escLines(b.unvan) + "</div>";
     },
     sayi: function (b) {
       return "<table class=\"sayi\"><tbody><tr><td>Sayı : " + esc(b.sayi) + "</td><td class=\"sag\">" + esc(b.tarih) +
@@ -171,6 +189,7 @@
 
   ZV.temizMetin = temizMetin;
   ZV.esc = esc;
+  ZV.yaziSatiri = yaziSatiri;
   ZV.preSayi = preSayi;
   ZV.toHtml = toHtml;
 })(window.ZV);
