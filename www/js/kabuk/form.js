@@ -88,10 +88,13 @@
     return girdi;
   }
 
+  // The school year is asked for only where the document writes it (a petition or a consent form
+  // carries none).
   function alanlar(t) {
     var yil = h("input", { name: "egitim_yili", type: "text", on: { input: upd, change: upd } });
     yil.value = metin(window.F.egitim_yili);
-    return [h("label", {}, ["Eğitim-öğretim yılı", yil])].concat((t.alan || []).map(function (a, i) {
+    var yilAlani = t.yil === false ? [] : [h("label", {}, ["Eğitim-öğretim yılı", yil])];
+    return yilAlani.concat((t.alan || []).map(function (a, i) {
       // A label around a row editor would name its first control (the add button of an empty list)
       // after the field, and a click on the caption would press it: the rows form a named group.
       if (a.type === "list") {

@@ -6,16 +6,17 @@
   function kucuk(s) { return metin(s).toLocaleLowerCase("tr-TR"); }
 
   // A signer's title, by one rule for every signature block: a branch that already names the role
-  // ("Rehber Öğretmen", "Psikolojik Danışman", "Sınıf Öğretmeni") stands as typed; any other branch
-  // is the branch's teacher ("Türkçe" → "Türkçe Öğretmeni").
-  var ROL_SONU = ["öğretmen", "öğretmeni", "danışman", "danışmanı"];
+  // ("Rehber Öğretmen", "Psikolojik Danışman", "Sınıf Öğretmeni") stands as typed; the counsellors'
+  // branch ("Rehberlik", "Rehberlik ve Psikolojik Danışmanlık", "PDR") is the role "Rehber Öğretmen";
+  // any other branch is the branch's teacher ("Türkçe" → "Türkçe Öğretmeni").
+  var ROL = /(^|\s)(öğretmen|öğretmeni|danışman|danışmanı)(\s|\/|\)|$)/;
+  var REHBERLIK_BRANSI = /^(rehberlik|pdr|rehberlik ve psikolojik danışma(nlık)?|psikolojik danışma ve rehberlik)$/;
   function unvan(brans, yoksa) {
     var b = metin(brans).trim().replace(/\s+/g, " ");
     if (!b) return yoksa === undefined ? "Öğretmen" : yoksa;
     var k = kucuk(b);
-    var rolAdi = ROL_SONU.some(function (son) { return k === son || k.slice(-son.length - 1) === " " + son; }) ||
-      k.indexOf("rehber öğretmen") >= 0 || k.indexOf("psikolojik danışman") >= 0;
-    return rolAdi ? b : b + " Öğretmeni";
+    if (REHBERLIK_BRANSI.test(k)) return "Rehber Öğretmen";
+    return ROL.test(k) ? b : b + " Öğretmeni";
   }
 
   // The stored profile as every reader needs it: each field a text, `zumre` a list of texts (a

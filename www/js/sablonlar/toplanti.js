@@ -130,7 +130,7 @@
 
   var rpdKarar = {
     id: "rpd_karar", kat: "Kurul ve Komisyonlar", baslik: "Rehberlik Hizmetleri Yürütme Komisyonu Kararları",
-    kaynak: "RPD Hizmetleri Yönetmeliği; okulda kullanılan karar listesi düzeni (başlık + numaralı kararlar)",
+    kaynak: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213); okulda kullanılan karar listesi düzeni (başlık + numaralı kararlar)",
     alan: [{ k: "tur", l: "Toplantı", type: "select", opts: ["Sene Başı", "1. Dönem Sonu", "2. Dönem Başı", "Sene Sonu"] }]
       .concat(alanlar("tarih", "katilimcilar", "kararlar")),
     build: function (p, f) {
@@ -162,7 +162,7 @@
 
   var bep = {
     id: "bep", kat: "BEP", baslik: "BEP Geliştirme Birimi Toplantı Tutanağı",
-    kaynak: "Özel Eğitim Hizmetleri Yönetmeliği; madde no doğrulanmadı",
+    kaynak: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471); madde no doğrulanmadı",
     alan: [
       { k: "tur", l: "Toplantı", type: "select", opts: bepToplantilari() },
       { k: "ogrenci", l: "Öğrenci (gizlilik için baş harfler önerilir)" },
