@@ -392,3 +392,13 @@ test('home education report, support room follow-up and class plan: lists, fallb
   assert.equal(one(plan, 'note').ekran, true);
   assert.equal(plan.at(-1).t, 'onay');
 });
+
+test('the search box\'s examples each find a template of this edition', () => {
+  const { INDEX } = require('../support/sayfa.js');
+  const ph = /id="q"[^>]*placeholder="([^"]+)"/.exec(INDEX)[1];
+  const m = /^Şablon ara \(ör\. (.+)\)$/.exec(ph);
+  assert.ok(m, ph);
+  const words = m[1].split(', ');
+  assert.equal(words.length, 3);
+  for (const w of words) assert.ok(ZV.search(w).length > 0, w);
+});

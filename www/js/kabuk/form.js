@@ -133,6 +133,9 @@
     ]));
     w.appendChild(h("div", { id: "doc" }));
     onizle();
+    // The keyboard starts in the form's first field, not at the top of the page.
+    var ilk = form.querySelector("input:not([type=hidden]),select,textarea");
+    if (ilk) ilk.focus({ preventScroll: true });
     ZV.kanca.calistir("formAcildi", t, window.F, {
       form: form,
       // A module's suggested values: stored, then the form opens anew with them.
