@@ -202,3 +202,37 @@ test('no value of any block becomes markup: hostile texts, numbers and tags stay
   assert.ok(d.textContent.includes(evil));
   assert.ok(d.querySelector('.tag').textContent === evil, 'a status tag is text too');
 });
+
+test('the preview box is rewritten piece by piece: unchanged pieces keep their nodes, the box equals the full render', () => {
+  const doc = win.document.createElement('div');
+  const long = 'Uzun gözlem metni. '.repeat(2000);
+  const v1 = [
+    { t: 'h1', x: 'FORM' },
+    { t: 'kv', rows: [['Öğrenci', 'A']] },
+    { t: 'colstart' }, { t: 'p', x: 'sol' }, { t: 'p', x: 'sağ' }, { t: 'colend' },
+    { t: 'p', x: long },
+    { t: 'sign', names: ['Ayşe Kaya\nRehber Öğretmen'] },
+  ];
+  ZV.onizlemeYaz(doc, v1);
+  assert.equal(doc.innerHTML, ZV.toHtml(v1));
+  const longNode = [...doc.children].find(e => e.textContent === long);
+  const cases = [
+    // [blocks, whether the long paragraph's node stays]
+    [v1.map((b, i) => (i === 1 ? { t: 'kv', rows: [['Öğrenci', 'Ali <b>']] } : b)), true],
+    [v1.map((b, i) => (i === 3 ? { t: 'p', x: 'sol 2' } : b)), true],
+    [v1.map((b, i) => (i === 7 ? { t: 'sign', names: ['B'] } : b)), true],
+    [v1.concat([{ t: 'p', x: 'yeni' }]), false],
+    [v1.slice(0, 3), false],
+    [[], false],
+    [v1, false],
+  ];
+  for (const [blocks, stays] of cases) {
+    ZV.onizlemeYaz(doc, blocks);
+    assert.equal(doc.innerHTML, ZV.toHtml(blocks), JSON.stringify(blocks).slice(0, 80));
+    if (stays) assert.ok(longNode.parentNode === doc, 'the long paragraph was not parsed again');
+  }
+  // A box changed behind its back is written whole.
+  doc.innerHTML = '<p>başka</p>';
+  ZV.onizlemeYaz(doc, v1);
+  assert.equal(doc.innerHTML, ZV.toHtml(v1));
+});

@@ -13,7 +13,7 @@
     var doc = $("doc");
     if (!doc || !window.cur || typeof window.cur.build !== "function") return;
     try {
-      doc.innerHTML = ZV.toHtml(ZV.belge(window.cur, window.P, window.F));
+      ZV.onizlemeYaz(doc, ZV.belge(window.cur, window.P, window.F));
     } catch (e) {
       // The exception's own text is for the developer; the user gets a Turkish sentence.
       if (window.console) console.error(e);

@@ -168,23 +168,78 @@
     q: soruHtml
   };
 
-  function toHtml(blocks) {
-    var open = 0;
-    var parts = preSayi(blocks).map(function (b) {
-      if (!b) return "";
+  // The preview in pieces: one piece a block, a two-column stretch with its blocks one piece, so
+  // that every piece is whole HTML. Joined, the pieces are the preview.
+  function parcalar(blocks) {
+    var out = [], acik = 0, grup = "";
+    preSayi(blocks).forEach(function (b) {
+      if (!b) return;
       // The two-column box is opened and closed in pairs, so a stray end never closes the page's own
       // elements and a missing end is supplied.
-      if (b.t === "colstart") { open++; return "<div class=\"cols2\">"; }
+      if (b.t === "colstart") { acik++; grup += (grup ? "\n" : "") + "<div class=\"cols2\">"; return; }
       if (b.t === "colend") {
-        if (!open) return "";
-        open--;
-        return "</div>";
+        if (!acik) return;
+        acik--;
+        grup += "\n</div>";
+        if (!acik) { out.push(grup); grup = ""; }
+        return;
       }
       var render = RENDER.hasOwnProperty(b.t) ? RENDER[b.t] : null;
-      return render ? render(b) : "";
+      var html = render ? render(b) : "";
+      if (acik) grup += "\n" + html; else out.push(html);
     });
-    while (open-- > 0) parts.push("</div>");
-    return parts.join("\n");
+    if (acik) { while (acik-- > 0) grup += "\n</div>"; out.push(grup); }
+    return out;
+  }
+
+  function toHtml(blocks) {
+    return parcalar(blocks).join("\n");
+  }
+
+  // Writes the preview into its box, replacing only the pieces that changed since the last time,
+  // so that a long text elsewhere in the document is neither parsed nor laid out again at every
+  // keystroke. The box ends up exactly as toHtml would make it.
+  var ONCEKI = typeof WeakMap === "function" ? new WeakMap() : null;
+
+  function parcaDugumleri(html, ilk, belge) {
+    var t = belge.createElement("template");
+    t.innerHTML = (ilk ? "" : "\n") + html;
+    return [].slice.call(t.content.childNodes);
+  }
+
+  function onizlemeYaz(kutu, blocks) {
+    var yeni = parcalar(blocks);
+    var eski = ONCEKI && ONCEKI.get(kutu);
+    var saglam = eski && eski.parcalar.length === yeni.length && eski.dugumler.every(function (d) {
+      return d.every(function (n) { return n.parentNode === kutu; });
+    }) && kutu.childNodes.length === eski.dugumler.reduce(function (n, d) { return n + d.length; }, 0);
+    if (!saglam) {
+      kutu.innerHTML = yeni.join("\n");
+      if (!ONCEKI) return;
+      var dugumler = [], k = 0;
+      var cocuklar = [].slice.call(kutu.childNodes);
+      // Each piece's nodes, counted by parsing the piece alone: the same parser gives the same nodes.
+      yeni.forEach(function (html, i) {
+        var n = parcaDugumleri(html, i === 0, kutu.ownerDocument).length;
+        dugumler.push(cocuklar.slice(k, k + n));
+        k += n;
+      });
+      ONCEKI.set(kutu, { parcalar: yeni, dugumler: dugumler });
+      return;
+    }
+    yeni.forEach(function (html, i) {
+      if (html === eski.parcalar[i]) return;
+      var eskiler = eski.dugumler[i];
+      var yeniler = parcaDugumleri(html, i === 0, kutu.ownerDocument);
+      var sonraki = eskiler.length ? eskiler[eskiler.length - 1].nextSibling : null;
+      if (!eskiler.length) {
+        for (var j = i + 1; j < eski.dugumler.length && !sonraki; j++) sonraki = eski.dugumler[j][0] || null;
+      }
+      eskiler.forEach(function (n) { kutu.removeChild(n); });
+      yeniler.forEach(function (n) { kutu.insertBefore(n, sonraki); });
+      eski.dugumler[i] = yeniler;
+      eski.parcalar[i] = html;
+    });
   }
 
   ZV.temizMetin = temizMetin;
@@ -192,4 +247,5 @@
   ZV.yaziSatiri = yaziSatiri;
   ZV.preSayi = preSayi;
   ZV.toHtml = toHtml;
+  ZV.onizlemeYaz = onizlemeYaz;
 })(window.ZV);
