@@ -72,6 +72,10 @@
   // gets one empty cell and an empty table is left out. Widths given by the builder (percentages of
   // the text width) fix the columns; a row left for handwriting is at least 8 mm high, as in the
   // preview.
+  // The preview's cell padding (4 px above and below, 6 px at the sides), so that text never
+  // touches the ruling.
+  var CELL_MARGINS = "<w:tblCellMar><w:top w:w=\"60\" w:type=\"dxa\"/><w:left w:w=\"90\" w:type=\"dxa\"/>" +
+    "<w:bottom w:w=\"60\" w:type=\"dxa\"/><w:right w:w=\"90\" w:type=\"dxa\"/></w:tblCellMar>";
   var YAZI_SATIRI = "<w:trPr><w:trHeight w:val=\"454\" w:hRule=\"atLeast\"/></w:trPr>";
   function tbl(rows, head, mode, size, gen, genislik) {
     var all = head && head.length ? [head].concat(rows) : rows;
@@ -80,7 +84,7 @@
     var oranli = g.length && g.every(function (x) { return isFinite(x) && x > 0 && x < 100; });
     var twip = oranli ? g.map(function (x) { return Math.round(genislik * x / 100); }) : [];
     var out = "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/>" + BORDERS +
-      (oranli ? "<w:tblLayout w:type=\"fixed\"/>" : "") + "</w:tblPr>" +
+      (oranli ? "<w:tblLayout w:type=\"fixed\"/>" : "") + CELL_MARGINS + "</w:tblPr>" +
       (oranli ? "<w:tblGrid>" + twip.map(function (w) { return "<w:gridCol w:w=\"" + w + "\"/>"; }).join("") + "</w:tblGrid>" : "<w:tblGrid/>");
     all.forEach(function (r, ri) {
       var isHead = !!(head && head.length) && ri === 0;
