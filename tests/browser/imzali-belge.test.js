@@ -29,6 +29,8 @@ const BELGELER = [
     assert.match(r.layout, /^\s*☐ Onay vermiyorum\./m);
     assert.doesNotMatch(r.layout, /üçüncü kişilerle paylaşılmayacaktır/);
     assert.match(r.layout, /TOBB Işık Ortaokulu Müdürlüğü/);
+    // The gap typed before the parent's signature stays a gap.
+    assert.match(r.layout, /Tarih: \d\d\.\d\d\.\d{4}\s{8,}Veli imzası/);
   }],
   ['izleme', 'deo_izleme', {
     ogr: 'Can Yıldız', ders: 'Türkçe',
