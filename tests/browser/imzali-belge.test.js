@@ -33,10 +33,13 @@ const BELGELER = [
     assert.match(r.layout, /Tarih: \d\d\.\d\d\.\d{4}\s{8,}Veli imzası/);
   }],
   ['izleme', 'deo_izleme', {
-    ogr: 'Can Yıldız', ders: 'Türkçe',
+    ogr: 'Can Yıldız', ders: 'Türkçe', hedef: 'Harfleri tanır - gerçekleşti\nSayıları sayar - kısmen',
     gozlem: 'Birinci gözlem paragrafı: derse katılımı arttı.\nİkinci gözlem paragrafı: ödevlerini tamamlıyor.\nÜçüncü gözlem paragrafı: okuma hızı yükseldi.',
   }, r => {
     for (const p of ['Birinci', 'İkinci', 'Üçüncü']) assert.match(r.layout, new RegExp(`^\\s*${p} gözlem paragrafı`, 'm'), p);
+    // The three empty rows under the two goals are left for handwriting: each at least 8 mm high.
+    const y = w => r.words.find(x => x.w === w).y0;
+    assert.ok(y('Gözlem') - y('Sayıları') > 4 * 21.5, `${(y('Gözlem') - y('Sayıları')).toFixed(1)} pt from the last goal to "Gözlem"`);
     // The signature: the name, and below it the title by the one rule.
     const lines = r.layout.split('\n').filter(l => l.trim());
     const i = lines.findIndex(l => /Ayşe Kaya\s*$/.test(l));
