@@ -107,3 +107,22 @@ test('a school\'s acronyms keep their capitals in the official heading', () => {
   const onam = plain(ZV.get('veli_onam').build({ okul: 'TOBB Fen Lisesi' }, {}));
   assert.match(onam.find(b => b.t === 'p' && b.x.includes('tarafından')).x, /^TOBB Fen Lisesi tarafından/);
 });
+
+test('every form that asks for the school year writes the year typed; a form that writes none does not ask', () => {
+  const p = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu', mudur: 'Mehmet Öz', sinif: '7-B' };
+  const asked = [], silent = [];
+  for (const t of ZV.T) {
+    const f = { ...ZV.defaults(t), egitim_yili: '2019-2020' };
+    const text = JSON.stringify(plain(t.build(p, f)));
+    if (t.yil === false) {
+      silent.push(t.id);
+      assert.doesNotMatch(text, /2019/, t.id);
+    } else {
+      asked.push(t.id);
+      assert.match(text, /2019[-/]2020/, `${t.id} ignores the year typed`);
+      assert.doesNotMatch(text, /2026[-/]2027/, `${t.id} writes the current year instead`);
+    }
+  }
+  assert.ok(asked.length > 20, asked.join());
+  assert.deepEqual(silent.sort(), ['deo_veli', 'veli_davet', 'veli_onam'].concat(silent.filter(id => id.startsWith('ev_'))).sort());
+});
