@@ -2,7 +2,10 @@
 // a field of the largest form to the preview rebuilt and laid out again, median and 95th percentile.
 // The form measured is the catalogue template with the most fields and, beside it, a large form
 // registered here (40 fields, three filled list fields, a long table), so that the figure means
-// something while the catalogue is still small. The target is one frame (16 ms).
+// something while the catalogue is still small. The support room follow-up form is measured twice,
+// typing into its pupil field: once as it is and once with 200 KB stored in its observation field
+// (a long text pasted once), so that a large value elsewhere in a form is seen not to slow typing;
+// the two are quoted as a ratio. The target is one frame (16 ms).
 'use strict';
 const { startLauncher } = require('../tests/support/launcher.js');
 const { launchBrowser } = require('../tests/support/browser.js');
@@ -39,16 +42,32 @@ function registerLarge() {
   localStorage.setItem('zv_f_bench_buyuk', JSON.stringify({ l0: rows, l1: rows, l2: rows }));
 }
 
-async function measure(page, id) {
-  const field = await page.evaluate(id => {
+// 200 KB of ordinary Turkish prose, in paragraphs, as a long observation pasted into one field.
+function buyukDeger() {
+  const cumle = 'Öğrenci derse katılımında belirgin bir artış gösterdi; arkadaşlarıyla iş birliği içinde çalıştı. ';
+  const paragraf = cumle.repeat(8).trim();
+  const out = [];
+  let n = 0;
+  while (n < 200 * 1024) { out.push(paragraf); n += Buffer.byteLength(paragraf, 'utf8') + 1; }
+  return out.join('\n');
+}
+
+async function measure(page, id, stored, fieldName) {
+  const field = await page.evaluate(([id, fieldName, stored]) => {
+    // As a click in the list does, the field typed in last loses the focus (and is stored) first.
+    if (document.activeElement) document.activeElement.blur();
+    if (stored) window.DEPO.yaz('zv_f_' + id, stored);
     window.sel(id);
     const t = window.ZV.get(id);
-    const a = (t.alan || []).find(x => !x.type || x.type === 'area' || x.type === 'textarea');
+    const a = fieldName ? { k: fieldName } : (t.alan || []).find(x => !x.type || x.type === 'area' || x.type === 'textarea');
     return { name: a ? a.k : 'egitim_yili', fields: (t.alan || []).length, title: t.baslik };
-  }, id);
+  }, [id, fieldName, stored]);
   await page.evaluate(() => {
     window.__olc = [];
     window.__isle = [];
+    // The listeners are installed once per page; later measurements only empty the lists.
+    if (window.__olcKuruldu) return;
+    window.__olcKuruldu = true;
     let basla = null, girdi = null;
     document.addEventListener('keydown', e => { basla = e.timeStamp; }, true);
     document.addEventListener('input', () => { girdi = performance.now(); }, true);
@@ -71,7 +90,8 @@ async function measure(page, id) {
   const ms = await page.evaluate(() => window.__olc);
   const handler = await page.evaluate(() => window.__isle);
   const size = await page.evaluate(() => document.getElementById('doc').getElementsByTagName('*').length);
-  return { ...field, ms, handler, size };
+  const chars = await page.evaluate(() => document.getElementById('doc').textContent.length);
+  return { ...field, ms, handler, size, chars };
 }
 
 (async () => {
@@ -96,12 +116,17 @@ async function measure(page, id) {
     await page.evaluate(registerLarge);
     const ids = largest ? [largest, 'bench_buyuk'] : ['bench_buyuk'];
     if (!largest) console.log('the catalogue holds no ordinary template yet; only the registered large form is measured');
-    for (const id of ids) {
-      const r = await measure(page, id);
-      console.log(`${r.title} (${r.fields} fields, preview of ${r.size} elements), field "${r.name}", ${r.ms.length} keystrokes:`);
+    const report = (r, label) => {
+      console.log(`${r.title}${label || ''} (${r.fields} fields, preview of ${r.size} elements, ${Math.round(r.chars / 1024)} K characters), field "${r.name}", ${r.ms.length} keystrokes:`);
       console.log(`  keystroke to preview rebuilt and laid out: median ${pct(r.ms, 50).toFixed(2)} ms, p95 ${pct(r.ms, 95).toFixed(2)} ms, max ${Math.max(...r.ms).toFixed(2)} ms (target 16 ms)`);
       console.log(`  of which the input handler (store, rebuild, layout): median ${pct(r.handler, 50).toFixed(2)} ms, p95 ${pct(r.handler, 95).toFixed(2)} ms`);
-    }
+    };
+    for (const id of ids) report(await measure(page, id));
+    const kucuk = await measure(page, 'deo_izleme', { gozlem: 'Derse katılımı arttı.' }, 'ogr');
+    report(kucuk, ', observation of one line');
+    const buyuk = await measure(page, 'deo_izleme', { gozlem: buyukDeger() }, 'ogr');
+    report(buyuk, ', observation of 200 KB');
+    console.log(`  200 KB against one line, median: ${(pct(buyuk.ms, 50) / pct(kucuk.ms, 50)).toFixed(2)}×`);
     await context.close();
   } finally {
     await browser.close();

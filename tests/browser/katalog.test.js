@@ -45,7 +45,8 @@ test('the psychosocial team\'s minutes follow the chosen meeting, with status ta
   const doc = page.locator('#doc');
   await assert.doesNotReject(doc.locator('h1', { hasText: 'PSİKOSOSYAL EKİP TOPLANTI TUTANAĞI' }).waitFor());
   assert.equal(await doc.locator('ol').first().locator('li').count(), 3);
-  assert.match(await doc.innerText(), /1\. Açılış ve yoklama: Toplantı başkanı …… toplantıyı açtı/);
+  // The chair is the head teacher of the profile.
+  assert.match(await doc.innerText(), /1\. Açılış ve yoklama: Toplantı başkanı Mehmet ÖZ toplantıyı açtı/);
   const tagsShown = () => doc.evaluate(d => [...d.querySelectorAll('ol li *')].filter(e => getComputedStyle(e).display !== 'none' &&
     /doğrulanmadı|uygulama örneği|resmî kaynak/.test(e.textContent)).length);
   assert.equal(await tagsShown(), 3, 'each agenda item shows its tag on screen');

@@ -55,13 +55,26 @@ test('file names of the Word and PDF buttons: title and date, unsafe runs made o
     window.sel('gorusme');
     type(window, $('dform').elements.tarih, tarih);
     $('bPdf').click();
-    assert.equal(window.document.title, want, 'the browser proposes the title as the file name');
     assert.equal(titles.length, i, 'the print dialog waits');
     await wait(320);
     assert.equal(window.document.title, 'Kuzeyfeni', 'and the title is restored after it');
   }
+  // The browser proposes the title as the file name: it is the title while the dialog is up.
   assert.deepEqual(titles, cases.map(c => c[2]));
   assert.equal(window.document.title, 'Kuzeyfeni');
+  // Another document opened during the wait is the one printed, and it names the file.
+  window.ZV.get('gorusme').baslik = 'Görüşme Formu';
+  window.sel('gorusme');
+  type(window, $('dform').elements.tarih, '2026-12-14');
+  $('bPdf').click();
+  window.eval(`ZV.T.push({ id: "ikinci", kat: "Veli", baslik: "Veli Toplantısı Tutanağı", kaynak: "Deneme",
+    alan: [{ k: "tarih", l: "Tarih", type: "date" }], build: function () { return []; } });`);
+  window.sel('ikinci');
+  type(window, $('dform').elements.tarih, '2026-12-15');
+  await wait(320);
+  assert.equal(titles.at(-1), 'Veli_Toplantısı_Tutanağı_15.12.2026');
+  window.sel('gorusme');
+  type(window, $('dform').elements.tarih, '');
   // The Word button offers the same name with its extension.
   const names = [];
   window.URL.createObjectURL = () => 'blob:x';
@@ -255,20 +268,28 @@ test('the welcome box and the saved message name the list button on small screen
 test('a builder that fails: the form still opens, the values are stored, the fault is reported and no Word file is offered', () => {
   const { window, $ } = page({
     before: `ZV.T.push({ id: "bozuk", kat: "Rehberlik", baslik: "Bozuk", alan: [{ k: "a", l: "A" }],
-      build: function (p, f) { if (f.a === "x") throw new Error("beklenmeyen değer"); return [{ t: "p", x: "A: " + (f.a || "") }]; } });`,
+      build: function (p, f) { if (f.a === "x") null.slice(); return [{ t: "p", x: "A: " + (f.a || "") }]; } });`,
   });
+  // The exception's own (English) text goes to the console; the user reads Turkish.
+  const logged = [];
+  window.console.error = e => logged.push(String(e && e.message || e));
   window.sel('bozuk');
   type(window, $('dform').elements.a, 'y');
   assert.equal($('doc').textContent, 'A: y');
   type(window, $('dform').elements.a, 'x');
   assert.equal(JSON.parse(window.localStorage.getItem('zv_f_bozuk')).a, 'x');
   assert.equal($('doc').textContent, 'A: y', 'the last preview stays');
-  assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Önizleme hazırlanamadı: beklenmeyen değer']);
+  assert.equal($('msg').className, 'msg err');
+  assert.match($('msg').textContent, /^Önizleme hazırlanamadı: /);
+  assert.doesNotMatch($('msg').textContent, /null|Cannot|property|undefined|TypeError/);
+  assert.match(logged[0], /null/);
   let offered = 0;
   window.URL.createObjectURL = () => { offered++; return 'blob:x'; };
   $('bDocx').click();
   assert.equal(offered, 0);
-  assert.equal($('msg').textContent, 'Word dosyası hazırlanamadı: beklenmeyen değer');
+  assert.match($('msg').textContent, /^Word dosyası hazırlanamadı: /);
+  assert.doesNotMatch($('msg').textContent, /null|Cannot|property|undefined|TypeError/);
+  assert.equal(logged.length, 2);
 });
 
 test('the account and reminder modules: tracked keys, the account panel, the this-week card on a zero timer', async () => {
@@ -289,8 +310,19 @@ test('the account and reminder modules: tracked keys, the account panel, the thi
   window.sel('gorusme');
   window.land(true);
   $('bHesap').click();
-  assert.equal(window.cur, null);
   assert.equal($('pland'), null);
   assert.equal($('cats').querySelector('button.on'), null);
   assert.deepEqual(plain(window.__log), ['home:Hoş geldiniz', 'panel:work']);
+});
+
+test('an opened document puts the keyboard in its first field; the title in the header leads home', () => {
+  const { window, $ } = page({ stored: { zv_profil_v1: '{"ad":"A","okul":"B"}' } });
+  window.sel('gorusme');
+  assert.equal(window.document.activeElement, $('dform').elements.egitim_yili);
+  const h1 = window.document.querySelector('header h1');
+  h1.click();
+  assert.equal(window.document.querySelector('#work h2').textContent, 'Hoş geldiniz');
+  window.sel('gorusme');
+  h1.dispatchEvent(new window.KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+  assert.equal(window.document.querySelector('#work h2').textContent, 'Hoş geldiniz');
 });

@@ -85,25 +85,33 @@ test('every block kind renders by its rule', () => {
     [{ t: 'center', x: 'T.C.' }, d => d.querySelector('p.c.b').textContent === 'T.C.'],
     [{ t: 'h1', x: 'Başlık' }, d => d.querySelector('h1').textContent === 'Başlık'],
     [{ t: 'h2', x: 'Bölüm' }, d => d.querySelector('h2').textContent === 'Bölüm'],
-    [{ t: 'p', x: 'bir\niki' }, d => d.querySelector('p').textContent === 'bir\niki' && !d.querySelector('br')],
-    [{ t: 'note', x: 'Not' }, d => d.querySelector('p.note').textContent === 'Not'],
+    // A line feed is a line break in the preview as it is in Word (tick boxes, paragraphs, name and title).
+    [{ t: 'p', x: 'bir\niki' }, d => d.querySelector('p').innerHTML === 'bir<br>iki'],
+    [{ t: 'note', x: 'Not' }, d => d.querySelector('p').className === 'note' && d.querySelector('p').textContent === 'Not'],
+    [{ t: 'note', x: 'Kontrol ediniz', ekran: true }, d => d.querySelector('p').className === 'note noprint'],
     [{ t: 'ol', items: ['a', 'b', 'c'], tags: ['resmî kaynak', '', 'doğrulanmadı'] }, d =>
       [...d.querySelectorAll('ol > li')].map(li => li.textContent).join('|') === 'a resmî kaynak|b|c doğrulanmadı' &&
       [...d.querySelectorAll('li > span')].every(s => s.className === 'tag noprint') && d.querySelectorAll('span').length === 2],
     [{ t: 'ul', items: ['x', 'y'] }, d => [...d.querySelectorAll('ul > li')].map(li => li.textContent).join('|') === 'x|y'],
     [{ t: 'kv', rows: [['Ad', 'Ali'], ['Sınıf']] }, d =>
       d.querySelector('table.kv').rows.length === 2 && d.querySelector('th').textContent === 'Ad' &&
-      d.querySelectorAll('td')[1].textContent === ''],
+      d.querySelectorAll('td')[1].textContent === '' && d.querySelector('table.kv').rows[1].className === 'yaz'],
     [{ t: 'table', head: ['A', 'B'], rows: [], small: true, optik: true }, d =>
       d.querySelector('table').className === 'grid small optik' && d.querySelectorAll('thead th').length === 2 &&
       d.querySelectorAll('tbody tr').length === 0],
     [{ t: 'table', head: [], rows: [['x']] }, d => !d.querySelector('thead') && d.querySelectorAll('td').length === 1],
+    // Rows left for handwriting are marked for their writing height; widths come only as numbers.
+    [{ t: 'table', head: ['No', 'Ad', 'İmza'], rows: [['1', '', ' '], ['2', 'Ali', '']], gen: [10, 60, 30] }, d =>
+      [...d.querySelectorAll('tbody tr')].map(r => r.className).join('|') === 'yaz|' &&
+      [...d.querySelectorAll('col')].map(c => c.style.width).join('|') === '10%|60%|30%'],
+    [{ t: 'table', head: ['A', 'B'], rows: [['', '']], gen: ['50%"><script>', 50] }, d =>
+      !d.querySelector('colgroup') && !d.querySelector('script') && d.querySelector('tbody tr').className === 'yaz'],
     [{ t: 'table', head: ['A'], rows: [['bir\niki'], []], tall: true }, d =>
       d.querySelector('table').className === 'grid tall' && d.querySelector('tbody td').innerHTML === 'bir<br>iki' &&
       d.querySelectorAll('tbody tr').length === 2],
     [{ t: 'sign', names: ['Ali Veli\nÖğretmen', 'B', 'C', 'D'] }, d =>
       d.querySelectorAll('.sign > div').length === 4 && d.querySelectorAll('.sign .cizgi').length === 4 &&
-      d.querySelector('.sign > div').textContent === 'Ali Veli\nÖğretmen'],
+      d.querySelector('.sign > div').innerHTML === '<div class="cizgi"></div>Ali Veli<br>Öğretmen'],
     [{ t: 'onay', x: 'OLUR', tarih: '01.01.2027', ad: 'Emine Şimşek', unvan: 'Okul Müdürü' }, d =>
       d.querySelector('.onay').innerHTML === '<b>OLUR</b><br>01.01.2027<br><br>Emine ŞİMŞEK<br>Okul Müdürü'],
     [{ t: 'onay', x: 'OLUR', ad: '……………………', unvan: 'Okul Müdürü' }, d =>
@@ -193,4 +201,38 @@ test('no value of any block becomes markup: hostile texts, numbers and tags stay
   assert.equal(d.querySelectorAll('.bos').length, 0, 'a non-numeric bos makes no blank area');
   assert.ok(d.textContent.includes(evil));
   assert.ok(d.querySelector('.tag').textContent === evil, 'a status tag is text too');
+});
+
+test('the preview box is rewritten piece by piece: unchanged pieces keep their nodes, the box equals the full render', () => {
+  const doc = win.document.createElement('div');
+  const long = 'Uzun gözlem metni. '.repeat(2000);
+  const v1 = [
+    { t: 'h1', x: 'FORM' },
+    { t: 'kv', rows: [['Öğrenci', 'A']] },
+    { t: 'colstart' }, { t: 'p', x: 'sol' }, { t: 'p', x: 'sağ' }, { t: 'colend' },
+    { t: 'p', x: long },
+    { t: 'sign', names: ['Ayşe Kaya\nRehber Öğretmen'] },
+  ];
+  ZV.onizlemeYaz(doc, v1);
+  assert.equal(doc.innerHTML, ZV.toHtml(v1));
+  const longNode = [...doc.children].find(e => e.textContent === long);
+  const cases = [
+    // [blocks, whether the long paragraph's node stays]
+    [v1.map((b, i) => (i === 1 ? { t: 'kv', rows: [['Öğrenci', 'Ali <b>']] } : b)), true],
+    [v1.map((b, i) => (i === 3 ? { t: 'p', x: 'sol 2' } : b)), true],
+    [v1.map((b, i) => (i === 7 ? { t: 'sign', names: ['B'] } : b)), true],
+    [v1.concat([{ t: 'p', x: 'yeni' }]), false],
+    [v1.slice(0, 3), false],
+    [[], false],
+    [v1, false],
+  ];
+  for (const [blocks, stays] of cases) {
+    ZV.onizlemeYaz(doc, blocks);
+    assert.equal(doc.innerHTML, ZV.toHtml(blocks), JSON.stringify(blocks).slice(0, 80));
+    if (stays) assert.ok(longNode.parentNode === doc, 'the long paragraph was not parsed again');
+  }
+  // A box changed behind its back is written whole.
+  doc.innerHTML = '<p>başka</p>';
+  ZV.onizlemeYaz(doc, v1);
+  assert.equal(doc.innerHTML, ZV.toHtml(v1));
 });

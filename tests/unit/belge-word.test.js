@@ -38,6 +38,7 @@ function para(p) {
     text: runs.map(r => kids(r).map(e => (e.tagName === 'w:br' ? '\n' : e.tagName === 'w:tab' ? '\t' : e.tagName === 'w:t' ? e.textContent : '')).join('')).join(''),
     after: Number(attr(first(pPr, 'w:spacing'), 'w:after')),
   };
+  if (attr(first(pPr, 'w:spacing'), 'w:before')) out.before = Number(attr(first(pPr, 'w:spacing'), 'w:before'));
   if (first(pPr, 'w:jc')) out.jc = attr(first(pPr, 'w:jc'), 'w:val');
   if (rPr && first(rPr, 'w:b')) out.b = true;
   if (rPr && first(rPr, 'w:i')) out.i = true;
@@ -67,10 +68,13 @@ test('crc32 is the ZIP checksum', () => {
 test('every block kind becomes the paragraphs of its rule', () => {
   const cases = [
     [{ t: 'center', x: 'T.C.' }, [{ text: 'T.C.', after: 0, jc: 'center', b: true }]],
-    [{ t: 'h1', x: 'BAŞLIK' }, [{ text: 'BAŞLIK', after: 200, jc: 'center', b: true, sz: 26 }]],
-    [{ t: 'h2', x: 'Bölüm' }, [{ text: 'Bölüm', after: 80, b: true }]],
-    [{ t: 'p', x: 'bir\niki\nüç' }, [{ text: 'bir\niki\nüç', after: 120, jc: 'both' }]],
+    [{ t: 'h1', x: 'BAŞLIK' }, [{ text: 'BAŞLIK', before: 240, after: 200, jc: 'center', b: true, sz: 26 }]],
+    [{ t: 'h2', x: 'Bölüm' }, [{ text: 'Bölüm', before: 240, after: 80, b: true }]],
+    // A justified line ending in a manual break would be stretched: each line is a paragraph.
+    [{ t: 'p', x: 'bir\niki\nüç' }, [
+      { text: 'bir', after: 0, jc: 'both' }, { text: 'iki', after: 0, jc: 'both' }, { text: 'üç', after: 120, jc: 'both' }]],
     [{ t: 'note', x: 'Not' }, [{ text: 'Not', after: 120, i: true, sz: 20 }]],
+    [{ t: 'note', x: 'Kontrol ediniz', ekran: true }, []],
     [{ t: 'ol', items: ['a', 'b'], tags: ['resmî kaynak', 'x'] }, [{ text: '1. a', after: 60 }, { text: '2. b', after: 60 }]],
     [{ t: 'ul', items: ['a'] }, [{ text: '• a', after: 60 }]],
     [{ t: 'onay', x: 'UYGUNDUR', tarih: '16.12.2026', ad: 'Gül Kılıç', unvan: 'Okul Müdürü' }, [
@@ -90,7 +94,7 @@ test('every block kind becomes the paragraphs of its rule', () => {
 });
 
 test('a line feed starts a new run that begins with a line break; every run carries its own fonts and size', () => {
-  const p = first(body([{ t: 'p', x: 'bir\niki\nüç' }]), 'w:p');
+  const p = first(body([{ t: 'center', x: 'bir\niki\nüç' }]), 'w:p');
   const runs = kids(p).filter(e => e.tagName === 'w:r');
   assert.deepEqual(runs.map(r => kids(r).map(e => e.tagName).join(' ')), [
     'w:rPr w:t', 'w:rPr w:br w:t', 'w:rPr w:br w:t']);
@@ -115,7 +119,7 @@ test('characters XML forbids never reach the file: breaks become line breaks, th
     ['Ağaç & <kök> "gövde" \'dal\' …', 'Ağaç & <kök> "gövde" \'dal\' …'],
   ];
   for (const [input, want] of cases) {
-    const blocks = [{ t: 'p', x: input }, { t: 'table', head: [input], rows: [[input]] }, { t: 'ol', items: [input] }];
+    const blocks = [{ t: 'center', x: input }, { t: 'table', head: [input], rows: [[input]] }, { t: 'ol', items: [input] }];
     const xml = ZV.toDocXml(blocks);
     assert.doesNotMatch(xml, /[\u0000-\u0008\u000b\u000c\u000e-\u001f\ufffe\uffff]|[\ud800-\udfff](?<![\ud800-\udbff][\udc00-\udfff])(?![\udc00-\udfff])|\n/u);
     const texts = summary(blocks).filter(x => typeof x === 'object').map(x => x.text);

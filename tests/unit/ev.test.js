@@ -106,17 +106,20 @@ test('field rows become form fields; their defaults fill only what is missing or
   assert.equal(dyk.hafta, '8');
 });
 
-test('"{sinif}" and "{ders}": the remembered value, else the profile, else empty', () => {
+// The class falls back to the profile's; the lesson never to the teacher's branch ("Rehber
+// Öğretmen" is no lesson).
+test('"{sinif}" and "{ders}": the remembered value, else the profile\'s class, else empty', () => {
   const profile = { sinif: '8-B', brans: 'Matematik' };
   const cases = [
     ['nothing anywhere', undefined, {}, '', ''],
-    ['profile only', undefined, profile, '8-B', 'Matematik'],
+    ['profile only', undefined, profile, '8-B', ''],
     ['remembered over profile', { sinif: '7-A', ders: 'Türkçe' }, profile, '7-A', 'Türkçe'],
     ['remembered lesson only', { ders: 'Fen Bilimleri' }, profile, '8-B', 'Fen Bilimleri'],
-    ['remembered values empty', { sinif: '', ders: '  ' }, profile, '8-B', 'Matematik'],
+    ['remembered values empty', { sinif: '', ders: '  ' }, profile, '8-B', ''],
     ['remembered without profile', { sinif: '6-D', ders: 'Müzik' }, {}, '6-D', 'Müzik'],
-    ['unreadable stored value', '{bozuk', profile, '8-B', 'Matematik'],
-    ['stored value of another shape', '["7-A"]', profile, '8-B', 'Matematik'],
+    ['unreadable stored value', '{bozuk', profile, '8-B', ''],
+    ['stored value of another shape', '["7-A"]', profile, '8-B', ''],
+    ['remembered values that are no texts', { sinif: { a: 1 }, ders: ['x'] }, profile, '8-B', ''],
     ['no profile at all', { ders: 'Görsel Sanatlar' }, null, '', 'Görsel Sanatlar'],
   ];
   for (const [name, last, p, sinif, ders] of cases) {
@@ -216,15 +219,16 @@ test('date line: the document date, else the next work day; signers and the head
     return blocks.slice(blocks.findIndex(b => b.t === 'p' && b.x.startsWith('Tarih: ')));
   };
   const cases = [
+    // Name and title on two lines, the title by the one rule, the head teacher as in the approval.
     [{ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', mudur: 'Ali Veli' }, '2027-01-15',
-      ['Ayşe Kaya – Rehber Öğretmen', 'Ali Veli – Okul Müdürü', 'Ayşe Kaya – Müdür Yardımcısı'], 'Ali Veli', '15.01.2027'],
+      ['Ayşe Kaya\nRehber Öğretmen', 'Ali VELİ\nOkul Müdürü', 'Ayşe Kaya\nMüdür Yardımcısı'], 'Ali Veli', '15.01.2027'],
     [{ ad: 'Ayşe Kaya', brans: 'REHBER ÖĞRETMENİ' }, '',
-      ['Ayşe Kaya – REHBER ÖĞRETMENİ', 'Okul Müdürü', 'Ayşe Kaya – Müdür Yardımcısı'], ELL(2), '30.10.2026'],
+      ['Ayşe Kaya\nREHBER ÖĞRETMENİ', `${ELL(8)}\nOkul Müdürü`, 'Ayşe Kaya\nMüdür Yardımcısı'], ELL(2), '30.10.2026'],
     [{ ad: 'Ayşe Kaya', brans: 'Türkçe', mudur: '  ' }, undefined,
-      ['Ayşe Kaya – Türkçe Öğretmeni', 'Okul Müdürü', 'Ayşe Kaya – Müdür Yardımcısı'], ELL(2), '30.10.2026'],
-    [{}, undefined, [`${ELL(5)} – Öğretmen`, 'Okul Müdürü', `${ELL(5)} – Müdür Yardımcısı`], ELL(2), '30.10.2026'],
+      ['Ayşe Kaya\nTürkçe Öğretmeni', `${ELL(8)}\nOkul Müdürü`, 'Ayşe Kaya\nMüdür Yardımcısı'], ELL(2), '30.10.2026'],
+    [{}, undefined, [`${ELL(5)}\nÖğretmen`, `${ELL(8)}\nOkul Müdürü`, `${ELL(5)}\nMüdür Yardımcısı`], ELL(2), '30.10.2026'],
     [{ my: 'Can Er', brans: 'Psikolojik Danışman' }, '2027-03-01',
-      ['Can Er – Psikolojik Danışman Öğretmeni', 'Okul Müdürü', 'Can Er – Müdür Yardımcısı'], ELL(2), '01.03.2027'],
+      ['Can Er\nPsikolojik Danışman', `${ELL(8)}\nOkul Müdürü`, 'Can Er\nMüdür Yardımcısı'], ELL(2), '01.03.2027'],
   ];
   for (const [p, tarih, names, mudur, gun] of cases) {
     assert.deepEqual(tail(p, tarih === undefined ? {} : { tarih }), [

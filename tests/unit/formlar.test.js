@@ -62,11 +62,13 @@ test('the fifteen forms are in the catalogue in sidebar order with their categor
   assert.deepEqual(plain(ours.map(t => [t.id, t.kat, t.baslik])), want);
   for (const t of ours) {
     assert.ok(t.kaynak && typeof t.kaynak === 'string', t.id + ' has a basis line');
-    assert.deepEqual(plain(t.alan.find(a => a.k === 'tarih')), { k: 'tarih', l: 'Tarih', type: 'date' }, t.id);
+    // The invitation has two dates: the meeting's and the letter's (its approval).
+    const tarih = t.id === 'veli_davet' ? 'Yazı / onay tarihi' : 'Tarih';
+    assert.deepEqual(plain(t.alan.find(a => a.k === 'tarih')), { k: 'tarih', l: tarih, type: 'date' }, t.id);
     assert.equal(new Set(t.alan.map(a => a.k)).size, t.alan.length, t.id + ' field keys are unique');
   }
   for (const t of ours.filter(x => x.id.startsWith('rehber_'))) {
-    assert.equal(t.kaynak, 'RPD Hizmetleri Yönetmeliği (RG 14.08.2020/31213); form alanları özgün');
+    assert.equal(t.kaynak, 'MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213); form alanları özgün');
   }
 
   // Row fields keep their kinds and add captions after the start-up list conversion.
@@ -184,15 +186,15 @@ test('the petition is addressed to the school once, in capitals, with no officia
     assert.equal(ofKind(blocks, 'center').length, 1, 'no official heading in a petition');
   }
 
-  const blocks = build('deo_veli', PROFIL, { ogr: 'Can Yıldız', sinif: '3-A / 112', tarih: '2026-12-16' });
+  const blocks = build('deo_veli', PROFIL, { ogr: 'Can Yıldız', sinif: '3-A', no: '112', tarih: '2026-12-16' });
   const [istek, kapanis] = paragraphs(blocks);
-  assert.match(istek, /3-A \/ 112/);
+  assert.match(istek, /^Okulunuzun 3-A sınıfında 112 numarayla kayıtlı Can Yıldız adlı öğrencinin velisiyim\./);
   assert.match(istek, /Can Yıldız/);
   assert.match(istek, /destek eğitim odası/);
   assert.equal(kapanis, 'Gereğini bilgilerinize arz ederim. 16.12.2026');
   assert.deepEqual(kv(blocks), { 'Veli adı soyadı': '', Telefon: '', Adres: '' });
   assert.deepEqual(blocks.at(-1), { t: 'sign', names: ['Veli imzası'] });
-  assert.match(paragraphs(build('deo_veli', {}, {}))[0], /…… sınıfında kayıtlı …………………… adlı/);
+  assert.match(paragraphs(build('deo_veli', {}, {}))[0], /…… sınıfında …… numarayla kayıtlı …………………… adlı/);
 });
 
 test('rows typed with " - " are cut only at hyphens with white space on both sides', () => {
@@ -219,8 +221,8 @@ test('rows typed with " - " are cut only at hyphens with white space on both sid
   assert.deepEqual(bos.rows, [['Salı', '11.00', '', ''], ['', '', '', ''], ['', '', '', ''], ['', '', '', ''], ['', '', '', '']],
     'no teacher name without a profile name; at least 5 rows');
   assert.deepEqual(kv(program), { 'Öğrenci': '……', 'Sınıf/Şube': '……', 'Eğitim-öğretim yılı': '2026-2027' });
-  assert.equal(kv(build('deo_program', {}, { egitim_yili: '2019-2020' }))['Eğitim-öğretim yılı'], '2026-2027',
-    'the current school year, not the form value');
+  assert.equal(kv(build('deo_program', {}, { egitim_yili: '2019-2020' }))['Eğitim-öğretim yılı'], '2019-2020',
+    'the school year typed in the form');
   assert.equal(one(program, 'note').x, 'Program öğrencinin BEP hedefleri doğrultusunda hazırlanmıştır.');
   assert.equal(one(program, 'onay').ad, 'Mehmet Öz');
 
@@ -249,7 +251,7 @@ test('rows typed with " - " are cut only at hyphens with white space on both sid
   ]);
 });
 
-test('the consent form names photographs only for the photograph purpose', () => {
+test('the consent form names photographs only for the photograph purpose, and promises no privacy for publication', () => {
   const purposes = ZV.get('veli_onam').alan.find(a => a.k === 'amac').opts;
   for (const amac of purposes) {
     const blocks = build('veli_onam', PROFIL, { amac, etkinlik: 'Bilim Şenliği', sinif: '6-C', tarih: '2026-12-16' });
@@ -258,6 +260,16 @@ test('the consent form names photographs only for the photograph purpose', () =>
     assert.ok(text.includes('Bilim Şenliği'), amac + ': the activity');
     assert.ok(text.startsWith('Atatürk Ortaokulu '), amac + ': the school');
     assert.equal(/görüntü/.test(text.replace(amac, '')), amac.includes('Fotoğraf'), amac + ': photographs');
+  }
+  // Photographs put on the school's web site or social media are seen by everyone: no promise
+  // that they stay with the school.
+  const promise = /üçüncü kişilerle paylaşılmayacaktır/;
+  for (const amac of purposes) {
+    const text = paragraphs(build('veli_onam', PROFIL, { amac }))[1];
+    if (/web sitesi|sosyal medya/.test(amac)) {
+      assert.doesNotMatch(text, promise, amac);
+      assert.match(text, /herkesin erişimine açık/, amac);
+    } else assert.match(text, promise, amac);
   }
   const blocks = build('veli_onam', {}, {});
   const p = paragraphs(blocks);
@@ -275,12 +287,15 @@ test('the consent form names photographs only for the photograph purpose', () =>
 });
 
 test('the invitation names the class, the day, the time and the place, and has a reply slip', () => {
-  const blocks = build('veli_davet', PROFIL, { tarih: '2026-12-16', saat: '14:30', yer: 'Konferans salonu' });
+  // The meeting is on Friday; the letter is written and approved on the Wednesday before.
+  const blocks = build('veli_davet', PROFIL, { toplanti_tarihi: '2026-12-18', tarih: '2026-12-16', saat: '14:30', yer: 'Konferans salonu' });
   const p = paragraphs(blocks);
   assert.equal(p[0], 'Sayın Veli,');
-  for (const part of ['7-B sınıfı', '16.12.2026 Çarşamba', '14:30', 'Konferans salonu']) assert.ok(p[1].includes(part), part);
+  for (const part of ['7-B sınıfı', '18.12.2026 Cuma', '14:30', 'Konferans salonu']) assert.ok(p[1].includes(part), part);
+  assert.doesNotMatch(p[1], /16\.12\.2026/);
   assert.deepEqual(one(blocks, 'sign').names, ['Ayşe Kaya\n7-B Sınıf Rehber Öğretmeni']);
   assert.equal(one(blocks, 'onay').ad, 'Mehmet Öz');
+  assert.equal(one(blocks, 'onay').tarih, '16.12.2026');
   assert.equal(p[3], '✂' + ' -'.repeat(39));
   assert.equal(one(blocks, 'h2').x, 'VELİ DÖNÜŞ BÖLÜMÜ (kesip öğretmene geri gönderiniz)');
   assert.equal(kv(blocks, ofKind(blocks, 'kv').length - 1)['Toplantıya'], '☐ Katılacağım     ☐ Katılamayacağım');
@@ -306,7 +321,9 @@ test('guidance record forms: rows from the agenda data, class and teacher, and t
     assert.deepEqual(table.head, ['Alan', 'Bilgi']);
     assert.deepEqual(table.rows, plain(data[id.slice('rehber_'.length)]).map(l => [l, '\n\n']), id);
     assert.ok(table.rows.length >= 4, id);
-    assert.deepEqual(one(blocks, 'sign').names, ['Ayşe Kaya']);
+    assert.deepEqual(one(blocks, 'sign').names, ['Ayşe Kaya\nTürkçe Öğretmeni']);
+    // The column one writes in has at least half of the width.
+    assert.ok(table.gen[1] >= 50 && table.gen[0] + table.gen[1] === 100, id);
   }
   const meta = (p, f) => kv(build('rehber_gozlem', p, f));
   assert.deepEqual(meta(PROFIL, { sinif: '8-D', tarih: '2026-12-16', egitim_yili: '2026-2027' }), {
@@ -314,7 +331,7 @@ test('guidance record forms: rows from the agenda data, class and teacher, and t
   });
   assert.equal(meta(PROFIL, {})['Sınıf/Şube'], '7-B', 'the profile class when the form has none');
   assert.deepEqual([meta({}, {})['Sınıf/Şube'], meta({}, {})['Öğretmen']], ['……', '……']);
-  assert.deepEqual(one(build('rehber_gozlem', {}, {}), 'sign').names, ['Öğretmen']);
+  assert.deepEqual(one(build('rehber_gozlem', {}, {}), 'sign').names, ['……………………\nÖğretmen']);
 });
 
 test('guidance record forms survive missing agenda data and use newer data loaded later', () => {
@@ -342,7 +359,7 @@ test('guidance record forms survive missing agenda data and use newer data loade
 
 test('home education report, support room follow-up and class plan: lists, fallbacks and signatures', () => {
   const rapor = build('evde_rapor', PROFIL, { ogr: 'Can Yıldız', hedef: 'Okuma\n  \nYazma', kaz: '', tarih: '2026-12-16' });
-  assert.deepEqual(kv(rapor), { 'Öğrenci': 'Can Yıldız', 'Öğretmen': 'Ayşe Kaya', Tarih: '16.12.2026' });
+  assert.deepEqual(kv(rapor), { 'Öğrenci': 'Can Yıldız', 'Eğitim-öğretim yılı': '2026-2027', 'Öğretmen': 'Ayşe Kaya', Tarih: '16.12.2026' });
   assert.deepEqual(ofKind(rapor, 'h2').map(b => b.x), ['Çalışılan Hedefler', 'Gerçekleşen Kazanımlar', 'Öneriler']);
   assert.deepEqual(ofKind(rapor, 'ol').map(b => b.items), [['Okuma', 'Yazma'], ['……'], ['……']]);
 
@@ -354,9 +371,10 @@ test('home education report, support room follow-up and class plan: lists, fallb
   for (const [p, want] of signatures) {
     for (const id of ['evde_rapor', 'deo_izleme']) assert.deepEqual(one(build(id, p, {}), 'sign').names, [want], id);
   }
-  assert.deepEqual(one(build('evde_takip', {}, {}), 'sign').names, ['……\nÖğretmen', '……………………\nVeli']);
+  assert.deepEqual(one(build('evde_takip', {}, {}), 'sign').names, ['……………………\nÖğretmen', '……………………\nVeli']);
 
-  const ders = [[{ ders: 'Matematik' }, PROFIL, 'Matematik'], [{}, PROFIL, 'Türkçe'], [{}, {}, '……']];
+  // The teacher's branch is never taken for the lesson.
+  const ders = [[{ ders: 'Matematik' }, PROFIL, 'Matematik'], [{}, PROFIL, '……'], [{}, {}, '……']];
   for (const [f, p, want] of ders) assert.equal(kv(build('deo_izleme', p, f)).Ders, want);
   const izleme = build('deo_izleme', {}, { gozlem: 'Derse katılımı arttı.' });
   assert.equal(one(izleme, 'h2').x, 'Gözlem');
@@ -368,7 +386,19 @@ test('home education report, support room follow-up and class plan: lists, fallb
   assert.deepEqual(table.head, ['Ay', 'Hafta', 'Gelişim alanı', 'Kazanım', 'Etkinlik']);
   assert.deepEqual(table.rows.map(r => r[0]),
     ['Eylül', 'Ekim', 'Kasım', 'Aralık', 'Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran']);
-  assert.deepEqual(one(plan, 'sign').names, ['Ayşe Kaya']);
-  assert.deepEqual(one(build('sinif_rehberlik', {}, {}), 'sign').names, ['Sınıf Rehber Öğretmeni']);
+  assert.deepEqual(one(plan, 'sign').names, ['Ayşe Kaya\n7-B Sınıf Rehber Öğretmeni']);
+  assert.deepEqual(one(build('sinif_rehberlik', {}, {}), 'sign').names, ['……………………\n…… Sınıf Rehber Öğretmeni']);
+  // The reminder to take the objectives from the programme is for the user, not for the page.
+  assert.equal(one(plan, 'note').ekran, true);
   assert.equal(plan.at(-1).t, 'onay');
+});
+
+test('the search box\'s examples each find a template of this edition', () => {
+  const { INDEX } = require('../support/sayfa.js');
+  const ph = /id="q"[^>]*placeholder="([^"]+)"/.exec(INDEX)[1];
+  const m = /^Şablon ara \(ör\. (.+)\)$/.exec(ph);
+  assert.ok(m, ph);
+  const words = m[1].split(', ');
+  assert.equal(words.length, 3);
+  for (const w of words) assert.ok(ZV.search(w).length > 0, w);
 });

@@ -78,5 +78,10 @@ test('the privacy template and the stand-alone privacy page carry the same polic
   assert.equal(page.title, 'Gizlilik – Tebeşirim');
   assert.equal(policyText(page.body), fromTemplate);
   assert.match(fromTemplate, /Pergelim/);
-  assert.match(fromTemplate, /@/, 'a contact address');
+  // The contact line names a way to reach the maker that this build can stand behind: no example
+  // address, and nothing about an account or synchronisation this build does not have.
+  assert.doesNotMatch(fromTemplate, /\.example\b/);
+  assert.match(fromTemplate, /Pergelim’e, uygulamayı edindiğiniz yer üzerinden/);
+  assert.match(fromTemplate, /Bu sürümde hesap ve bulut eşitleme yoktur/);
+  assert.doesNotMatch(fromTemplate, /Doldur \/ Öner|Benzerini oluştur|hesap panelinden/);
 });

@@ -135,14 +135,85 @@ test('the guidance commission\'s agenda carries each item\'s status tag', () => 
   assert.ok(agenda.tags.includes('resmî kaynak'));
 });
 
-test('member signatures: members entered, else the colleagues, with the user first; else one place to sign', () => {
-  const signs = (p, f) => blocks(build('omy', p, f), 'sign')[0].names;
-  assert.deepEqual(signs({ ad: 'Ayşe Kaya', zumre: [] }, {}), ['Ayşe Kaya']);
-  assert.deepEqual(signs({}, {}), ['……………………']);
-  assert.deepEqual(signs({ ad: 'Ayşe Kaya', zumre: ['Can Ak', 'Ayşe Kaya'] }, {}), ['Can Ak', 'Ayşe Kaya']);
-  assert.deepEqual(signs({ ad: 'Ayşe Kaya', zumre: ['Can Ak'] }, { katilimcilar: 'Deniz Er\nMert Su' }), ['Ayşe Kaya', 'Deniz Er', 'Mert Su']);
-  // The parent meeting is signed by the class guidance teacher alone.
+test('committees: the head teacher chairs and signs first, nobody approves twice, members are the committee\'s', () => {
+  const P = { ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', mudur: 'Mehmet Öz', zumre: ['Can Ak', 'Ece Su'] };
+  const BOS = '……………………';
+  const signs = (id, p, f) => blocks(build(id, p, f), 'sign')[0].names;
+  const cases = [
+    // [id, profile, form, signatures]
+    ['omy', P, {}, ['Mehmet ÖZ\nOkul Müdürü\n(Başkan)', 'Ayşe Kaya\nRehber Öğretmen',
+      `${BOS}\nMüdür Yardımcısı`, `${BOS}\nNöbetçi Öğretmen`, `${BOS}\nOkul-Aile Birliği Temsilcisi`]],
+    ['rpd', { ...P, brans: 'Psikolojik Danışman' }, {}, ['Mehmet ÖZ\nOkul Müdürü\n(Başkan)', 'Ayşe Kaya\nPsikolojik Danışman',
+      `${BOS}\nMüdür Yardımcısı`, `${BOS}\nSınıf Rehber Öğretmeni`, `${BOS}\nSınıf Rehber Öğretmeni`, `${BOS}\nOkul-Aile Birliği Başkanı`]],
+    ['psiko', {}, {}, [`${BOS}\nOkul Müdürü\n(Başkan)`, `${BOS}\nRehber Öğretmen`,
+      `${BOS}\nMüdür Yardımcısı`, `${BOS}\nÖğretmen`, `${BOS}\nÖğretmen`]],
+    // Members typed: they stand, the counsellor first; the head teacher typed again is not doubled.
+    ['rpd_karar', P, { katilimcilar: 'Deniz Er\nMehmet Öz\nMert Su' },
+      ['Mehmet ÖZ\nOkul Müdürü\n(Başkan)', 'Ayşe Kaya\nRehber Öğretmen', 'Deniz Er', 'Mert Su']],
+    ['bep', P, {}, ['Mehmet ÖZ\nOkul Müdürü\n(Başkan)', 'Ayşe Kaya\nRehber Öğretmen',
+      `${BOS}\nSınıf / Ders Öğretmeni`, `${BOS}\nÖzel Eğitim Öğretmeni`, `${BOS}\nÖğrencinin Velisi`]],
+  ];
+  for (const [id, p, f, want] of cases) {
+    const b = build(id, p, f);
+    assert.deepEqual(signs(id, p, f), want, id);
+    assert.equal(blocks(b, 'onay').length, 0, `${id}: the chair does not approve their own minutes`);
+    assert.ok(!JSON.stringify(b).includes('Can Ak'), `${id}: colleagues of the subject group are no members`);
+  }
+  // The opening item names the chair as the signature does.
+  assert.match(build('omy', P, {}).find(x => /^1\. /.test(x.x || '')).x, /Toplantı başkanı Mehmet ÖZ toplantıyı açtı/);
+  // The parent meeting is signed by the class guidance teacher alone and approved by the head teacher.
   assert.deepEqual(blocks(build('veli', {}, {}), 'sign')[0].names, ['Sınıf Rehber Öğretmeni']);
+  assert.equal(blocks(build('veli', P, {}), 'onay').length, 1);
+});
+
+test('every committee agenda item gets the discussion text written for it', () => {
+  const D = DATA;
+  // [agenda item, rule]: all 23 items of the three committees, then the BEP unit's four.
+  const cases = [
+    ['Açılış, yoklama ve gündemin okunması', 'acilis'],
+    ['Önceki toplantı kararlarının değerlendirilmesi', 'onceki'],
+    ['Okul giriş-çıkışları, bahçe ve okul çevresinin güvenlik durumunun gözden geçirilmesi', 'guvenlik'],
+    ['Öğretmen nöbet düzeni ve teneffüslerde öğrenci gözetimi', 'nobet'],
+    ['Akran zorbalığı, şiddet ve bağımlılığa karşı önleyici çalışmalar; rehberlik servisine yönlendirme', 'zorbalik'],
+    ['Dilek, temenniler ve kapanış', 'kapanis'],
+    ['Açılış, yoklama ve ekip üyelerinin görev dağılımı', 'acilis_gorev'],
+    ['Okulun psikososyal risk ve ihtiyaçlarının belirlenmesi (ihtiyaç analizi sonuçları)', 'psikososyal_ihtiyac'],
+    ['Yıl boyunca yapılacak koruyucu ve önleyici çalışmaların planlanması', 'onleyici_plan'],
+    ['Kriz anında iletişim zinciri ve görev dağılımının gözden geçirilmesi', 'kriz'],
+    ['Açılış ve yoklama', 'acilis'],
+    ['Birinci dönemde risk altında olduğu belirlenen öğrencilere yönelik çalışmaların izlenmesi', 'risk_izleme'],
+    ['İkinci dönem önleyici etkinliklerinin planlanması', 'onleyici_plan'],
+    ['Açılış ve yoklama', 'acilis'],
+    ['Yıl içinde yapılan çalışmaların gözden geçirilmesi ve yeni eğitim-öğretim yılı için önerilerin belirlenmesi', 'yil_degerlendirme'],
+    ['Dilek, temenniler ve kapanış', 'kapanis'],
+    ['Açılış ve yoklama', 'acilis'],
+    ['Önceki toplantı kararlarının değerlendirilmesi', 'onceki'],
+    ['İhtiyaç analizi (RİBA) sonuçlarına göre okul rehberlik ve psikolojik danışma planının görüşülmesi', 'riba_plan'],
+    ['Sınıf rehberlik planlarının görüşülmesi ve rehberlik hizmetlerinin izlenmesi', 'sinif_plan'],
+    ['Risk altındaki öğrencilere yönelik çalışmalar ve yönlendirmeler', 'risk_izleme'],
+    ['Özel eğitim ihtiyacı olan ve kaynaştırma yoluyla eğitim alan öğrencilere yönelik çalışmalar', 'ozel_egitim'],
+    ['Dilek, temenniler ve kapanış', 'kapanis'],
+    ['Açılış ve yoklama', 'acilis'],
+    ['Önceki toplantı kararlarının değerlendirilmesi', 'onceki'],
+    ['Öğrencinin eğitsel performansına göre BEP amaçlarının belirlenmesi ve gözden geçirilmesi', 'bep_amac'],
+    ['Dilek, temenniler ve kapanış', 'kapanis'],
+  ];
+  const madde = m => (typeof m === 'string' ? m : m.madde);
+  const psiko = D.psikososyal_ekip.gundem;
+  const all = [...D.omy_okul_guvenligi.gundem, ...psiko.donem1_basi, ...psiko.donem2_basi, ...psiko.donem2_sonu,
+    ...D.rehberlik_komisyonu.gundem, ...D.kalipdepo_tamamlama.bep.gundem].map(madde);
+  assert.deepEqual(all, cases.map(c => c[0]), 'the table lists every agenda item of the data, in order');
+  for (const [item, rule] of cases) assert.equal(ZV.gorusKurali(item, {}), rule, item);
+  // Texts that fit: the needs analysis is about this year's needs, not last year's exams.
+  const riba = ZV.gorusMetni(cases[18][0], {});
+  assert.match(riba, /ihtiyaç/);
+  assert.doesNotMatch(riba, /Geçen yılın|sınav analiz/);
+  assert.doesNotMatch(ZV.gorusMetni(cases[7][0], {}), /Geçen yılın|sınav/);
+  // No two different rules write the same sentence.
+  const texts = new Set(cases.map(([item]) => ZV.gorusMetni(item, { bas: 'X' })));
+  assert.equal(texts.size, new Set(cases.map(c => c[1])).size);
+  // The parent meeting's agenda finds its own texts, none of them the fallback.
+  for (const item of D.kalipdepo_tamamlama.veli_toplantisi.gundem) assert.notEqual(ZV.gorusKurali(item, { kim: 'veli' }), 'genel', item);
 });
 
 test('the parent meeting: its extra rows, the requests section only when there are requests, the term by default', () => {
@@ -157,13 +228,14 @@ test('the parent meeting: its extra rows, the requests section only when there a
   assert.equal(blocks(withRequests, 'kv')[0].rows.find(r => r[0] === 'Sınıf/Şube')[1], '……');
 });
 
-test('the BEP minutes name the pupil and the class and warn about personal data', () => {
-  const b = build('bep', { sinif: '6-C' }, { ogrenci: 'A. K.' });
+test('the BEP minutes name the pupil and the pupil\'s class, and warn about personal data on screen only', () => {
+  const b = build('bep', { sinif: '8-A' }, { ogrenci: 'A. K.', ogrenci_sinif: '6-C' });
   const rows = blocks(b, 'kv')[0].rows;
   assert.deepEqual(rows.slice(-2), [['Öğrenci', 'A. K.'], ['Sınıf', '6-C']]);
-  assert.deepEqual(blocks(build('bep'), 'kv')[0].rows.slice(-2), [['Öğrenci', '……'], ['Sınıf', '……']]);
-  assert.ok(blocks(b, 'note').some(n => /kişisel verilerin korunmasına/.test(n.x)));
-  assert.equal(b.filter(x => x.t === 'onay').length, 1);
+  // The class the counsellor guides is not the pupil's.
+  assert.deepEqual(blocks(build('bep', { sinif: '8-A' }), 'kv')[0].rows.slice(-2), [['Öğrenci', '……'], ['Sınıf', '……']]);
+  const note = blocks(b, 'note').find(n => /kişisel verilerin korunmasına/.test(n.x));
+  assert.equal(note.ekran, true);
 });
 
 test('basis lines come from each committee\'s data; without the agenda data the minutes still build', () => {

@@ -18,9 +18,10 @@
     var ad = fname("docx");
     var bayt;
     try {
-      bayt = ZV.toDocx(window.cur.build(window.P, window.F));
+      bayt = ZV.toDocx(ZV.belge(window.cur, window.P, window.F));
     } catch (e) {
-      window.msg("Word dosyası hazırlanamadı: " + (e && e.message || e), "err");
+      if (window.console) console.error(e);
+      window.msg("Word dosyası hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.", "err");
       return;
     }
     var blob = new Blob([bayt], { type: DOCX_TURU });
@@ -34,7 +35,9 @@
   }
 
   // The browser proposes the document title as the PDF's file name, so the title carries the file
-  // name while the print dialog is up and gets its old value back afterwards.
+  // name while the print dialog is up and gets its old value back afterwards. The name is made when
+  // the dialog opens, from the document then on screen: another document opened during the wait is
+  // the one printed, and it names the file.
   function pdf() {
     if (!window.cur) return;
     // A document that cannot be built is not printed as an empty page.
@@ -45,9 +48,10 @@
       return;
     }
     window.msg("Yazdırma ekranında hedef olarak \"PDF olarak kaydet\"i seçin.");
-    var eski = document.title;
-    document.title = fname("pdf").slice(0, -4);
     setTimeout(function () {
+      if (!window.cur) return;
+      var eski = document.title;
+      document.title = fname("pdf").slice(0, -4);
       try { window.print(); } finally { document.title = eski; }
     }, 300);
   }

@@ -13,9 +13,11 @@
     var doc = $("doc");
     if (!doc || !window.cur || typeof window.cur.build !== "function") return;
     try {
-      doc.innerHTML = ZV.toHtml(window.cur.build(window.P, window.F));
+      ZV.onizlemeYaz(doc, ZV.belge(window.cur, window.P, window.F));
     } catch (e) {
-      window.msg("Önizleme hazırlanamadı: " + (e && e.message || e), "err");
+      // The exception's own text is for the developer; the user gets a Turkish sentence.
+      if (window.console) console.error(e);
+      window.msg("Önizleme hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var. Son alanı düzeltip yeniden deneyin.", "err");
     }
   }
 
@@ -86,10 +88,13 @@
     return girdi;
   }
 
+  // The school year is asked for only where the document writes it (a petition or a consent form
+  // carries none).
   function alanlar(t) {
     var yil = h("input", { name: "egitim_yili", type: "text", on: { input: upd, change: upd } });
     yil.value = metin(window.F.egitim_yili);
-    return [h("label", {}, ["Eğitim-öğretim yılı", yil])].concat((t.alan || []).map(function (a, i) {
+    var yilAlani = t.yil === false ? [] : [h("label", {}, ["Eğitim-öğretim yılı", yil])];
+    return yilAlani.concat((t.alan || []).map(function (a, i) {
       // A label around a row editor would name its first control (the add button of an empty list)
       // after the field, and a click on the caption would press it: the rows form a named group.
       if (a.type === "list") {
@@ -129,6 +134,9 @@
     ]));
     w.appendChild(h("div", { id: "doc" }));
     onizle();
+    // The keyboard starts in the form's first field, not at the top of the page.
+    var ilk = form.querySelector("input:not([type=hidden]),select,textarea");
+    if (ilk) ilk.focus({ preventScroll: true });
     ZV.kanca.calistir("formAcildi", t, window.F, {
       form: form,
       // A module's suggested values: stored, then the form opens anew with them.

@@ -15,6 +15,12 @@
     $("q").addEventListener("input", function () { window.cats(); });
     $("bProfil").addEventListener("click", function () { window.profil(); });
     $("bGizlilik").addEventListener("click", function () { window.gizlilik(); });
+    // The title in the header leads home, as a web site's name does, by mouse or by Enter.
+    var baslik = document.querySelector("header h1");
+    baslik.title = "Ana sayfa";
+    baslik.tabIndex = 0;
+    baslik.addEventListener("click", function () { window.home(); });
+    baslik.addEventListener("keydown", function (e) { if (e.key === "Enter") window.home(); });
     $("bHesap").addEventListener("click", K.hesap);
   } });
 

@@ -69,13 +69,28 @@
     return out;
   }
 
-  function tabloHtml(cls, head, rows) {
-    var h = "<table class=\"" + cls + "\">";
+  // A row whose cells after the first are empty is left for handwriting: it gets the height of a
+  // written line in the preview, on paper and in Word alike.
+  function yaziSatiri(r) {
+    var hucre = list(r);
+    return hucre.length > 1 && hucre.slice(1).every(function (c) { return !text(c).trim(); });
+  }
+
+  // Column widths are whole percentages from the builder, never from typed data.
+  function sutunlar(gen) {
+    var g = list(gen).map(Number);
+    if (!g.length || !g.every(function (x) { return isFinite(x) && x > 0 && x < 100; })) return "";
+    return "<colgroup>" + g.map(function (x) { return "<col style=\"width:" + Math.round(x) + "%\">"; }).join("") + "</colgroup>";
+  }
+
+  function tabloHtml(cls, head, rows, gen) {
+    var h = "<table class=\"" + cls + "\">" + sutunlar(gen);
     if (head.length) {
       h += "<thead><tr>" + head.map(function (c) { return "<th>" + escLines(c) + "</th>"; }).join("") + "</tr></thead>";
     }
     h += "<tbody>" + rows.map(function (r) {
-      return "<tr>" + list(r).map(function (c) { return "<td>" + escLines(c) + "</td>"; }).join("") + "</tr>";
+      return "<tr" + (yaziSatiri(r) ? " class=\"yaz\"" : "") + ">" +
+        list(r).map(function (c) { return "<td>" + escLines(c) + "</td>"; }).join("") + "</tr>";
     }).join("") + "</tbody></table>";
     return h;
   }
@@ -106,39 +121,42 @@
     return h + "</div>";
   }
 
+  // Line feeds inside any value are line breaks, as they are in the Word file.
   var RENDER = {
-    center: function (b) { return "<p class=\"c b\">" + esc(b.x) + "</p>"; },
-    h1: function (b) { return "<h1>" + esc(b.x) + "</h1>"; },
-    h2: function (b) { return "<h2>" + esc(b.x) + "</h2>"; },
-    p: function (b) { return "<p>" + esc(b.x) + "</p>"; },
-    note: function (b) { return "<p class=\"note\">" + esc(b.x) + "</p>"; },
+    center: function (b) { return "<p class=\"c b\">" + escLines(b.x) + "</p>"; },
+    h1: function (b) { return "<h1>" + escLines(b.x) + "</h1>"; },
+    h2: function (b) { return "<h2>" + escLines(b.x) + "</h2>"; },
+    p: function (b) { return "<p>" + escLines(b.x) + "</p>"; },
+    // A note for the user (a status, a reminder) is shown on screen and left off paper and Word.
+    note: function (b) { return "<p class=\"note" + (b.ekran ? " noprint" : "") + "\">" + escLines(b.x) + "</p>"; },
     ol: function (b) {
       var tags = list(b.tags);
       return "<ol>" + list(b.items).map(function (it, i) {
         var tag = text(tags[i]);
-        return "<li>" + esc(it) + (tag ? " <span class=\"tag noprint\">" + esc(tag) + "</span>" : "") + "</li>";
+        return "<li>" + escLines(it) + (tag ? " <span class=\"tag noprint\">" + esc(tag) + "</span>" : "") + "</li>";
       }).join("") + "</ol>";
     },
     ul: function (b) {
-      return "<ul>" + list(b.items).map(function (it) { return "<li>" + esc(it) + "</li>"; }).join("") + "</ul>";
+      return "<ul>" + list(b.items).map(function (it) { return "<li>" + escLines(it) + "</li>"; }).join("") + "</ul>";
     },
     kv: function (b) {
       return "<table class=\"kv\"><tbody>" + list(b.rows).map(function (r) {
-        return "<tr><th>" + esc(list(r)[0]) + "</th><td>" + esc(list(r)[1]) + "</td></tr>";
+        return "<tr" + (yaziSatiri([list(r)[0], list(r)[1]]) ? " class=\"yaz\"" : "") + "><th>" + escLines(list(r)[0]) + "</th><td>" +
+          escLines(list(r)[1]) + "</td></tr>";
       }).join("") + "</tbody></table>";
     },
     table: function (b) {
       var cls = "grid" + (b.small ? " small" : "") + (b.tall ? " tall" : "") + (b.optik ? " optik" : "");
-      return tabloHtml(cls, list(b.head), list(b.rows));
+      return tabloHtml(cls, list(b.head), list(b.rows), b.gen);
     },
     sign: function (b) {
       return "<div class=\"sign\">" + list(b.names).map(function (n) {
-        return "<div><div class=\"cizgi\"></div>" + esc(n) + "</div>";
+        return "<div><div class=\"cizgi\"></div>" + escLines(n) + "</div>";
       }).join("") + "</div>";
     },
     onay: function (b) {
       return "<div class=\"onay\"><b>" + esc(b.x) + "</b><br>" + esc(b.tarih) + "<br><br>" +
-        esc(ZV.SU(text(b.ad))) + "<br>" + esc(b.unvan) + "</div>";
+        escLines(ZV.SU(text(b.ad))) + "<br>" + escLines(b.unvan) + "</div>";
     },
     sayi: function (b) {
       return "<table class=\"sayi\"><tbody><tr><td>Sayı : " + esc(b.sayi) + "</td><td class=\"sag\">" + esc(b.tarih) +
@@ -150,27 +168,84 @@
     q: soruHtml
   };
 
-  function toHtml(blocks) {
-    var open = 0;
-    var parts = preSayi(blocks).map(function (b) {
-      if (!b) return "";
+  // The preview in pieces: one piece a block, a two-column stretch with its blocks one piece, so
+  // that every piece is whole HTML. Joined, the pieces are the preview.
+  function parcalar(blocks) {
+    var out = [], acik = 0, grup = "";
+    preSayi(blocks).forEach(function (b) {
+      if (!b) return;
       // The two-column box is opened and closed in pairs, so a stray end never closes the page's own
       // elements and a missing end is supplied.
-      if (b.t === "colstart") { open++; return "<div class=\"cols2\">"; }
+      if (b.t === "colstart") { acik++; grup += (grup ? "\n" : "") + "<div class=\"cols2\">"; return; }
       if (b.t === "colend") {
-        if (!open) return "";
-        open--;
-        return "</div>";
+        if (!acik) return;
+        acik--;
+        grup += "\n</div>";
+        if (!acik) { out.push(grup); grup = ""; }
+        return;
       }
       var render = RENDER.hasOwnProperty(b.t) ? RENDER[b.t] : null;
-      return render ? render(b) : "";
+      var html = render ? render(b) : "";
+      if (acik) grup += "\n" + html; else out.push(html);
     });
-    while (open-- > 0) parts.push("</div>");
-    return parts.join("\n");
+    if (acik) { while (acik-- > 0) grup += "\n</div>"; out.push(grup); }
+    return out;
+  }
+
+  function toHtml(blocks) {
+    return parcalar(blocks).join("\n");
+  }
+
+  // Writes the preview into its box, replacing only the pieces that changed since the last time,
+  // so that a long text elsewhere in the document is neither parsed nor laid out again at every
+  // keystroke. The box ends up exactly as toHtml would make it.
+  var ONCEKI = typeof WeakMap === "function" ? new WeakMap() : null;
+
+  function parcaDugumleri(html, ilk, belge) {
+    var t = belge.createElement("template");
+    t.innerHTML = (ilk ? "" : "\n") + html;
+    return [].slice.call(t.content.childNodes);
+  }
+
+  function onizlemeYaz(kutu, blocks) {
+    var yeni = parcalar(blocks);
+    var eski = ONCEKI && ONCEKI.get(kutu);
+    var saglam = eski && eski.parcalar.length === yeni.length && eski.dugumler.every(function (d) {
+      return d.every(function (n) { return n.parentNode === kutu; });
+    }) && kutu.childNodes.length === eski.dugumler.reduce(function (n, d) { return n + d.length; }, 0);
+    if (!saglam) {
+      kutu.innerHTML = yeni.join("\n");
+      if (!ONCEKI) return;
+      var dugumler = [], k = 0;
+      var cocuklar = [].slice.call(kutu.childNodes);
+      // Each piece's nodes, counted by parsing the piece alone: the same parser gives the same nodes.
+      yeni.forEach(function (html, i) {
+        var n = parcaDugumleri(html, i === 0, kutu.ownerDocument).length;
+        dugumler.push(cocuklar.slice(k, k + n));
+        k += n;
+      });
+      ONCEKI.set(kutu, { parcalar: yeni, dugumler: dugumler });
+      return;
+    }
+    yeni.forEach(function (html, i) {
+      if (html === eski.parcalar[i]) return;
+      var eskiler = eski.dugumler[i];
+      var yeniler = parcaDugumleri(html, i === 0, kutu.ownerDocument);
+      var sonraki = eskiler.length ? eskiler[eskiler.length - 1].nextSibling : null;
+      if (!eskiler.length) {
+        for (var j = i + 1; j < eski.dugumler.length && !sonraki; j++) sonraki = eski.dugumler[j][0] || null;
+      }
+      eskiler.forEach(function (n) { kutu.removeChild(n); });
+      yeniler.forEach(function (n) { kutu.insertBefore(n, sonraki); });
+      eski.dugumler[i] = yeniler;
+      eski.parcalar[i] = html;
+    });
   }
 
   ZV.temizMetin = temizMetin;
   ZV.esc = esc;
+  ZV.yaziSatiri = yaziSatiri;
   ZV.preSayi = preSayi;
   ZV.toHtml = toHtml;
+  ZV.onizlemeYaz = onizlemeYaz;
 })(window.ZV);

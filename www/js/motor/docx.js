@@ -15,6 +15,8 @@
   var BORDERS = "<w:tblBorders><w:top " + BORDER + "<w:left " + BORDER + "<w:bottom " + BORDER +
     "<w:right " + BORDER + "<w:insideH " + BORDER + "<w:insideV " + BORDER + "</w:tblBorders>";
   var SIGN_LINE = ZV.bos.sekiz;
+  // The width between the margins, in twentieths of a point.
+  function metinGenisligi(page) { return page === LANDSCAPE ? 16838 - 2 * 567 : 11906 - 2 * 1134; }
   var text = ZV.metin;
 
   function list(v) {
@@ -48,27 +50,50 @@
   }
 
   function pPr(o, extra) {
-    return "<w:pPr>" + (o.tabs || "") + "<w:spacing w:after=\"" + (o.after === undefined ? 120 : o.after) + "\"/>" +
+    return "<w:pPr>" + (o.tabs || "") + "<w:spacing" + (o.before ? " w:before=\"" + o.before + "\"" : "") +
+      " w:after=\"" + (o.after === undefined ? 120 : o.after) + "\"/>" +
       (o.jc ? "<w:jc w:val=\"" + o.jc + "\"/>" : "") + (extra || "") + "</w:pPr>";
   }
 
+  // A justified line that ends in a line break would be stretched across the page, so a justified
+  // text with line feeds becomes one paragraph a line, only the last keeping the space after it.
   function para(s, o) {
     o = o || {};
-    return "<w:p>" + pPr(o) + run(s, o) + "</w:p>";
+    var satirlar = o.jc === "both" ? clean(s).split("\n") : [s];
+    return satirlar.map(function (satir, i) {
+      var son = i === satirlar.length - 1;
+      var oo = son ? o : Object.assign({}, o, { after: 0 });
+      if (i > 0) oo = Object.assign({}, oo, { before: 0 });
+      return "<w:p>" + pPr(oo) + run(satir, oo) + "</w:p>";
+    }).join("");
   }
 
   // A row without cells or a table without rows makes a file that Word refuses, so a short row
-  // gets one empty cell and an empty table is left out.
-  function tbl(rows, head, mode, size) {
+  // gets one empty cell and an empty table is left out. Widths given by the builder (percentages of
+  // the text width) fix the columns; a row left for handwriting is at least 8 mm high, as in the
+  // preview.
+  // The preview's cell padding (4 px above and below, 6 px at the sides), so that text never
+  // touches the ruling.
+  var CELL_MARGINS = "<w:tblCellMar><w:top w:w=\"60\" w:type=\"dxa\"/><w:left w:w=\"90\" w:type=\"dxa\"/>" +
+    "<w:bottom w:w=\"60\" w:type=\"dxa\"/><w:right w:w=\"90\" w:type=\"dxa\"/></w:tblCellMar>";
+  var YAZI_SATIRI = "<w:trPr><w:trHeight w:val=\"454\" w:hRule=\"atLeast\"/></w:trPr>";
+  function tbl(rows, head, mode, size, gen, genislik) {
     var all = head && head.length ? [head].concat(rows) : rows;
     if (!all.length) return "";
-    var out = "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/>" + BORDERS + "</w:tblPr><w:tblGrid/>";
+    var g = list(gen).map(Number);
+    var oranli = g.length && g.every(function (x) { return isFinite(x) && x > 0 && x < 100; });
+    var twip = oranli ? g.map(function (x) { return Math.round(genislik * x / 100); }) : [];
+    var out = "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/>" + BORDERS +
+      (oranli ? "<w:tblLayout w:type=\"fixed\"/>" : "") + CELL_MARGINS + "</w:tblPr>" +
+      (oranli ? "<w:tblGrid>" + twip.map(function (w) { return "<w:gridCol w:w=\"" + w + "\"/>"; }).join("") + "</w:tblGrid>" : "<w:tblGrid/>");
     all.forEach(function (r, ri) {
       var isHead = !!(head && head.length) && ri === 0;
       var cells = list(r).length ? list(r) : [""];
-      out += "<w:tr>" + cells.map(function (c, ci) {
+      out += "<w:tr>" + (!isHead && ZV.yaziSatiri(mode === "kv" ? [list(r)[0], list(r)[1]] : r) ? YAZI_SATIRI : "") + cells.map(function (c, ci) {
         var bold = isHead || (mode === "kv" && ci === 0);
-        return "<w:tc>" + (isHead ? "<w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9D9D9\"/></w:tcPr>" : "") +
+        var tcPr = (twip[ci] ? "<w:tcW w:w=\"" + twip[ci] + "\" w:type=\"dxa\"/>" : "") +
+          (isHead ? "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9D9D9\"/>" : "");
+        return "<w:tc>" + (tcPr ? "<w:tcPr>" + tcPr + "</w:tcPr>" : "") +
           para(c, { after: 0, sz: size || 22, b: bold }) + "</w:tc>";
       }).join("") + "</w:tr>";
     });
@@ -111,16 +136,17 @@
   // One writer per block type, in the same shape as the preview's table (blok.js).
   var RENDER = {
     center: function (b) { return para(b.x, { jc: "center", b: true, after: 0 }); },
-    h1: function (b) { return para(b.x, { jc: "center", b: true, sz: 26, after: 200 }); },
-    h2: function (b) { return para(b.x, { b: true, after: 80 }); },
+    h1: function (b) { return para(b.x, { jc: "center", b: true, sz: 26, before: 240, after: 200 }); },
+    h2: function (b) { return para(b.x, { b: true, before: 240, after: 80 }); },
     p: function (b) { return para(b.x, { jc: "both", after: 120 }); },
-    note: function (b) { return para(b.x, { i: true, sz: 20, after: 120 }); },
+    // A note for the user stays on screen (see the preview).
+    note: function (b) { return b.ekran ? "" : para(b.x, { i: true, sz: 20, after: 120 }); },
     ol: function (b) {
       return list(b.items).map(function (it, i) { return para((i + 1) + ". " + text(it), { after: 60 }); }).join("");
     },
     ul: function (b) { return list(b.items).map(function (it) { return para("• " + text(it), { after: 60 }); }).join(""); },
-    kv: function (b) { return tbl(list(b.rows), null, "kv", 22); },
-    table: function (b) { return tbl(list(b.rows), list(b.head), null, b.small ? 16 : 22); },
+    kv: function (b, page) { return tbl(list(b.rows), null, "kv", 22, [35, 65], metinGenisligi(page)); },
+    table: function (b, page) { return tbl(list(b.rows), list(b.head), null, b.small ? 16 : 22, b.gen, metinGenisligi(page)); },
     ogr: function (b) { return tbl([list(b.x)], null, null, 22); },
     sign: function (b) { return imzaTablo(list(b.names)); },
     q: soru,

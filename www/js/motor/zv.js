@@ -102,6 +102,23 @@
     return ek ? s.slice(0, -ek.length).trim() : s;
   }
 
+  // Every word of a name gets a capital initial, except an acronym (TOBB, MEB, TED), which keeps
+  // its capitals: a word in capitals within a name otherwise typed in lower case, or a known school
+  // sponsor's acronym when the whole name is typed in capitals.
+  var KISALTMALAR = ["TOBB", "MEB", "TED", "TEV", "TÜBİTAK", "TOKİ", "PTT", "THY", "TSK", "İMKB", "TMMOB", "TÜRGEV", "TÜGVA"];
+  function buyukMu(k) { return k.length > 1 && k === U(k) && k !== kucuk(k); }
+  function okulBasligi(x) {
+    var kelimeler = metin(x).trim().split(/\s+/).filter(Boolean);
+    var hepsiBuyuk = kelimeler.every(buyukMu);
+    return kelimeler.map(function (kelime, i) {
+      var yalin = kelime.replace(/[^\p{L}]/gu, "");
+      if (buyukMu(kelime) && (!hepsiBuyuk || KISALTMALAR.indexOf(yalin) >= 0)) return kelime;
+      var k = kucuk(kelime);
+      if (i > 0 && (k === "ve" || k === "ile")) return k;
+      return U(k.charAt(0)) + k.slice(1);
+    }).join(" ");
+  }
+
   function resmiUst(p) {
     p = p || {};
     var ilce = metin(p.ilce).trim(), il = metin(p.il).trim(), okul = metin(p.okul).trim();
@@ -110,7 +127,7 @@
     else if (il) makam = U(il) + " VALİLİĞİ";
     else makam = YER + " KAYMAKAMLIĞI";
     okul = okulKoku(okul);
-    var okulSatiri = okul ? titleTR(okul) + " Müdürlüğü" : YER + " Okulu Müdürlüğü";
+    var okulSatiri = okul ? okulBasligi(okul) + " Müdürlüğü" : YER + " Okulu Müdürlüğü";
     return [{ t: "center", x: "T.C." }, { t: "center", x: makam }, { t: "center", x: okulSatiri }];
   }
 
@@ -200,6 +217,13 @@
     };
   }
 
+  // The head teacher's name as every signature block writes it: the surname in capitals, as the
+  // approval block (blok.js, docx.js) writes it.
+  function mudurAdi(p) {
+    var ad = metin((p || {}).mudur).trim();
+    return ad ? SU(ad) : AD_YERI;
+  }
+
   function imza(names) {
     var adlar = (names || []).filter(function (n) { return metin(n).trim(); });
     return { t: "sign", names: adlar.length ? adlar : [AD_YERI] };
@@ -214,7 +238,7 @@
   function uyeler(p, f) {
     p = p || {};
     var liste = lines((f || {}).katilimcilar);
-    if (!liste.length) liste = (p.zumre || []).slice();
+    if (!liste.length) liste = (Array.isArray(p.zumre) ? p.zumre : []).map(metin);
     var ad = metin(p.ad).trim();
     if (ad && liste.indexOf(ad) < 0) liste.unshift(ad);
     return liste;
@@ -241,6 +265,7 @@
   ZV.baslikBlok = baslikBlok;
   ZV.titleTR = titleTR;
   ZV.SU = SU;
+  ZV.okulBasligi = okulBasligi;
   ZV.U = U;
   ZV.egitimYili = egitimYili;
   ZV.donem = donem;
@@ -251,7 +276,7 @@
   ZV.isGunuBugun = isGunuBugun;
   ZV.listeKurali = listeKurali;
   ZV.kit = {
-    lines: lines, bilgi: bilgi, meta: meta, mudurOnay: mudurOnay, imza: imza,
+    lines: lines, bilgi: bilgi, meta: meta, mudurOnay: mudurOnay, mudurAdi: mudurAdi, imza: imza,
     tablo: tablo, uyeler: uyeler, durumEt: durumEt, baslikBlok: baslikBlok
   };
   ZV.lines = lines;

@@ -23,7 +23,7 @@
       {
         id: "rehberlik",
         a: ["rehberlik", "rehber öğretmen", "görüşme", "ram"],
-        k: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14/8/2020-31213)",
+        k: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213)",
         m: "Sınıf rehber öğretmeninin görevleri; okul rehberlik ve psikolojik danışma servisi; " +
           "rehberlik ve psikolojik danışma hizmetleri yürütme komisyonu (madde numaraları doğrulanmadı).",
         o: "Sınıf rehber öğretmeni, sınıf rehberlik planını okulun rehberlik ve psikolojik danışma " +
@@ -36,7 +36,7 @@
       {
         id: "bep",
         a: ["bep", "kaynaştırma", "özel eğitim", "destek eğitim", "evde eğitim"],
-        k: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 7/7/2018-30471)",
+        k: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471)",
         m: "Bireyselleştirilmiş eğitim programı geliştirme birimi; kaynaştırma/bütünleştirme yoluyla " +
           "eğitim uygulamaları; destek eğitim odası (madde numarası doğrulanmadı).",
         o: "Kaynaştırma/bütünleştirme yoluyla eğitim alan her öğrenci için okulda kurulan BEP geliştirme " +

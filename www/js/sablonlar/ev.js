@@ -25,8 +25,15 @@
     return p && typeof p === "object" ? p : {};
   }
 
+  // Only texts are remembered: a stored object or list (an old or hand-edited value) counts as
+  // nothing, so a form never shows "[object Object]".
   function sonDegerler() {
-    return DEPO.okuNesne(SON_ANAHTAR, {});
+    var kayit = DEPO.okuNesne(SON_ANAHTAR, {}), son = {};
+    ["ders", "sinif"].forEach(function (k) {
+      var v = kayit[k];
+      if ((typeof v === "string" || typeof v === "number") && metin(v).trim()) son[k] = metin(v).trim();
+    });
+    return son;
   }
 
   // "{sinif}" and "{ders}": what the user last typed into a form, else the profile, else nothing.
@@ -34,7 +41,8 @@
     if (typeof v !== "string" || v.charAt(0) !== "{") return v;
     var son = sonDegerler(), p = profil();
     if (v === "{sinif}") return metin(son.sinif).trim() || metin(p.sinif).trim();
-    if (v === "{ders}") return metin(son.ders).trim() || metin(p.brans).trim();
+    // A branch ("Rehber Öğretmen", "Türkçe") is not a lesson name: only a lesson typed before is offered.
+    if (v === "{ders}") return metin(son.ders).trim();
     return "";
   }
 
@@ -77,8 +85,10 @@
       alan.push(sonuc.alan);
       if (sonuc.def !== undefined) def[sonuc.alan.k] = sonuc.def;
     });
+    // A petition carries no school year unless its text asks for one; the form hides the field then.
+    var yilli = s.kat !== "Dilekçeler" || JSON.stringify(s.y || []).indexOf("{yil}") >= 0;
     return {
-      id: s.id, kat: s.kat, baslik: s.baslik, kaynak: dayanak(s), alan: alan, def: def, ev: s,
+      id: s.id, kat: s.kat, baslik: s.baslik, kaynak: dayanak(s), alan: alan, def: def, ev: s, yil: yilli,
       build: function (p, f) { return build(s, p, f); }
     };
   }
@@ -219,13 +229,9 @@
     var brans = metin(p.brans).trim();
     var mudur = metin(p.mudur).trim();
     var imzalar = (s.imza || []).map(function (i) {
-      if (i === "ogretmen") {
-        var unvan = !brans ? "Öğretmen"
-          : brans.toLocaleLowerCase("tr-TR").indexOf("öğretmen") >= 0 ? brans : brans + " Öğretmeni";
-        return (ad || BES) + " – " + unvan;
-      }
-      if (i === "mudur") return mudur ? mudur + " – Okul Müdürü" : "Okul Müdürü";
-      if (i === "mudur_yrd") return (ad || BES) + " – Müdür Yardımcısı";
+      if (i === "ogretmen") return (ad || BES) + "\n" + Z.unvan(brans);
+      if (i === "mudur") return Z.kit.mudurAdi(p) + "\nOkul Müdürü";
+      if (i === "mudur_yrd") return (ad || BES) + "\nMüdür Yardımcısı";
       return metin(i);
     });
     if (imzalar.length) blocks.push({ t: "sign", names: imzalar });

@@ -31,9 +31,11 @@
 
   // The signature of the teacher who keeps a special-education form.
   function ogretmenImzasi(p) {
-    var brans = kirp(p.brans);
-    return { t: "sign", names: [yaDa(p.ad, AD_YERI) + "\n" + (brans ? brans + " Öğretmeni" : "Öğretmen")] };
+    return { t: "sign", names: [yaDa(p.ad, AD_YERI) + "\n" + ZV.unvan(p.brans)] };
   }
+
+  // The school year of a yearly record, as typed in the form's "Eğitim-öğretim yılı" field.
+  function yil(f) { return kirp(f.egitim_yili) || ZV.egitimYili(); }
 
   function kaydet(r) {
     var build = r.build;
@@ -44,7 +46,7 @@
   var okulKoku = ZV.okulKoku;
 
   // The school as the subject of a sentence, in title case as in the official heading.
-  function okulAdi(okul) { return ZV.titleTR(okulKoku(okul)) || "Okulumuz"; }
+  function okulAdi(okul) { return ZV.okulBasligi(okulKoku(okul)) || "Okulumuz"; }
 
   // The addressee of a petition: the school in capitals with one "MÜDÜRLÜĞÜNE", never two suffixes.
   function muhatap(okul) {
@@ -53,7 +55,7 @@
 
   ZV.formKiti = {
     KISA: KISA, AD_YERI: AD_YERI, IMZA_SATIR_VARSAYILAN: IMZA_SATIR_VARSAYILAN, IMZA_SATIR_EN_COK: IMZA_SATIR_EN_COK,
-    kirp: kirp, yaDa: yaDa, tarihAlani: tarihAlani, sinifAdi: sinifAdi, bol: bol,
+    kirp: kirp, yaDa: yaDa, yil: yil, tarihAlani: tarihAlani, sinifAdi: sinifAdi, bol: bol,
     ogretmenImzasi: ogretmenImzasi, kaydet: kaydet, okulAdi: okulAdi, muhatap: muhatap
   };
 })(window.ZV);

@@ -15,7 +15,7 @@
 
   kaydet({
     id: "evde_takip", kat: "Özel Eğitim", baslik: "Evde Eğitim Ders Takip Çizelgesi",
-    kaynak: "Özel Eğitim Hizmetleri Yönetmeliği (evde eğitim); özgün metin",
+    kaynak: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471), evde eğitim; özgün metin",
     alan: [
       { k: "ogr", l: "Öğrenci adı soyadı" },
       { k: "sinif", l: "Sınıf" },
@@ -32,10 +32,11 @@
           ["Sınıf", yaDa(f.sinif, KISA)],
           ["Kurul kararı", yaDa(f.karar, KISA)],
           ["Haftalık ders saati", yaDa(f.saat, KISA)],
+          ["Eğitim-öğretim yılı", FK.yil(f)],
           ["Öğretmen", yaDa(p.ad, KISA)]
         ]),
         kit.tablo(["Tarih", "Ders", "Konu / etkinlik", "Süre", "Veli imzası"], 10, dersler),
-        { t: "sign", names: [yaDa(p.ad, KISA) + "\nÖğretmen", AD_YERI + "\nVeli"] },
+        { t: "sign", names: [yaDa(p.ad, AD_YERI) + "\n" + ZV.unvan(p.brans), AD_YERI + "\nVeli"] },
         kit.mudurOnay(p, f)
       ]);
     }
@@ -58,7 +59,8 @@
     ],
     build: function (p, f) {
       return ZV.baslikBlok(p, "EVDE EĞİTİM " + ZV.U(yaDa(f.donem, ZV.donem())) + " DEĞERLENDİRME RAPORU").concat([
-        kit.bilgi([["Öğrenci", yaDa(f.ogr, KISA)], ["Öğretmen", yaDa(p.ad, KISA)], ["Tarih", ZV.trDate(kirp(f.tarih))]])
+        kit.bilgi([["Öğrenci", yaDa(f.ogr, KISA)], ["Eğitim-öğretim yılı", FK.yil(f)], ["Öğretmen", yaDa(p.ad, KISA)],
+          ["Tarih", ZV.trDate(kirp(f.tarih))]])
       ], bolum("Çalışılan Hedefler", f.hedef), bolum("Gerçekleşen Kazanımlar", f.kaz), bolum("Öneriler", f.oner), [
         ogretmenImzasi(p)
       ]);
@@ -67,7 +69,7 @@
 
   kaydet({
     id: "deo_program", kat: "Özel Eğitim", baslik: "Destek Eğitim Odası Haftalık Programı",
-    kaynak: "Özel Eğitim Hizmetleri Yönetmeliği (destek eğitim odası); özgün metin",
+    kaynak: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471), destek eğitim odası; özgün metin",
     alan: [
       { k: "ogr", l: "Öğrenci" },
       { k: "sinif", l: "Sınıf/Şube" },
@@ -85,7 +87,7 @@
         kit.bilgi([
           ["Öğrenci", yaDa(f.ogr, KISA)],
           ["Sınıf/Şube", yaDa(f.sinif, KISA)],
-          ["Eğitim-öğretim yılı", ZV.egitimYili()]
+          ["Eğitim-öğretim yılı", FK.yil(f)]
         ]),
         kit.tablo(["Gün", "Saat", "Ders", "Öğretmen"], 5, dersler),
         { t: "note", x: "Program öğrencinin BEP hedefleri doğrultusunda hazırlanmıştır." },
@@ -108,7 +110,9 @@
       return ZV.baslikBlok(p, "DESTEK EĞİTİM ODASI ÖĞRENCİ İZLEME FORMU").concat([
         kit.bilgi([
           ["Öğrenci", yaDa(f.ogr, KISA)],
-          ["Ders", kirp(f.ders) || kirp(p.brans) || KISA],
+          // The lesson is the one typed: the teacher's branch is not a lesson name.
+          ["Ders", yaDa(f.ders, KISA)],
+          ["Eğitim-öğretim yılı", FK.yil(f)],
           ["Tarih", ZV.trDate(kirp(f.tarih))]
         ]),
         kit.tablo(["No", "Hedef", "Durum (gerçekleşti / kısmen / çalışılıyor)"], 5, hedefler),
@@ -122,13 +126,14 @@
 
   kaydet({
     id: "deo_veli", kat: "Özel Eğitim", baslik: "Destek Eğitim Odası Veli İzin Dilekçesi", kaynak: "Özgün metin",
-    alan: [{ k: "ogr", l: "Öğrenci" }, { k: "sinif", l: "Sınıf/No" }, tarihAlani()],
+    alan: [{ k: "ogr", l: "Öğrenci" }, { k: "sinif", l: "Sınıf/Şube" }, { k: "no", l: "Okul numarası" }, tarihAlani()],
+    yil: false,
     build: function (p, f) {
       return [
         { t: "center", x: muhatap(p.okul) },
         {
-          t: "p", x: "Okulunuzun " + yaDa(f.sinif, KISA) + " sınıfında kayıtlı " + yaDa(f.ogr, AD_YERI) +
-            " adlı öğrencinin velisiyim. Çocuğumun bireyselleştirilmiş eğitim programı (BEP) kapsamında okulunuzun" +
+          t: "p", x: "Okulunuzun " + yaDa(f.sinif, KISA) + " sınıfında " + yaDa(f.no, KISA) + " numarayla kayıtlı " +
+            yaDa(f.ogr, AD_YERI) + " adlı öğrencinin velisiyim. Çocuğumun bireyselleştirilmiş eğitim programı (BEP) kapsamında okulunuzun" +
             " destek eğitim odasında verilen eğitime katılmasını istiyorum. Program saatlerinde çocuğumun destek" +
             " eğitim odasında bulunacağı konusunda bilgilendirildim."
         },

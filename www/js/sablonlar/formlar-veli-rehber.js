@@ -31,17 +31,26 @@
       { k: "sinif", l: "Sınıf/Şube" },
       tarihAlani()
     ],
+    yil: false,
     build: function (p, f) {
       var amac = kirp(f.amac), etkinlik = kirp(f.etkinlik);
+      var gorsel = amac.indexOf("Fotoğraf") >= 0;
+      // What is published on a web site or social media is seen by everyone: the form never promises
+      // that it stays with the school.
+      var yayim = /web sitesi|sosyal medya|yayım|yayın/.test(amac.toLocaleLowerCase("tr-TR"));
       var veriler = "öğrencinizin adı soyadı, sınıfı ve gerekli diğer kişisel verileri" +
-        (amac.indexOf("Fotoğraf") >= 0 ? " ile fotoğraf ve video görüntüleri" : "");
+        (gorsel ? " ile fotoğraf ve video görüntüleri" : "");
+      var paylasim = yayim
+        ? " bu amacın gerektirdiği ölçüde kullanılacaktır. Okulun web sitesinde ve sosyal medya hesaplarında" +
+          " yayımlanan görüntüler herkesin erişimine açık olur; yayımdan kaldırılmasını dilediğiniz zaman isteyebilirsiniz."
+        : " bu amacın gerektirdiği ölçüde ve süre boyunca kullanılacak; üçüncü kişilerle paylaşılmayacaktır.";
       return ZV.baslikBlok(p, "VELİ ONAM VE AÇIK RIZA FORMU").concat([
         { t: "p", x: "Sayın Velimiz," },
         {
           t: "p", x: okulAdi(p.okul) + " tarafından" +
             (etkinlik ? " \u201C" + etkinlik + "\u201D kapsamında" : "") + " " + veriler +
             " \u201C" + yaDa(amac, KISA) + "\u201D amacıyla işlenecektir. Bu veriler yalnızca belirtilen amaç için," +
-            " bu amacın gerektirdiği ölçüde ve süre boyunca kullanılacak; üçüncü kişilerle paylaşılmayacaktır."
+            paylasim
         },
         {
           t: "p", x: "6698 sayılı Kişisel Verilerin Korunması Kanunu'nun 11. maddesi uyarınca öğrencinize ait kişisel" +
@@ -66,12 +75,15 @@
 
   kaydet({
     id: "veli_davet", kat: "Veli", baslik: "Veli Toplantısı Davet Mektubu", kaynak: "Özgün metin",
+    // The meeting's day and the letter's date (its approval) are two dates.
     alan: [
       { k: "sinif", l: "Sınıf/Şube" },
-      tarihAlani(),
+      { k: "toplanti_tarihi", l: "Toplantı tarihi", type: "date" },
       { k: "saat", l: "Saat", ph: "14:30" },
-      { k: "yer", l: "Yer", ph: "Öğretmenler odası" }
+      { k: "yer", l: "Yer", ph: "Öğretmenler odası" },
+      { k: "tarih", l: "Yazı / onay tarihi", type: "date" }
     ],
+    yil: false,
     build: function (p, f) {
       var sinif = sinifAdi(p, f), yer = kirp(f.yer);
       // A place typed by the user reads as a name ("Öğretmenler odası"), so it gets a sentence of its own.
@@ -80,7 +92,7 @@
         { t: "p", x: "Sayın Veli," },
         {
           t: "p", x: "Çocuğunuzun okul yaşamını birlikte desteklemek amacıyla " + sinif + " sınıfı veli toplantımız " +
-            ZV.trDateGun(kirp(f.tarih)) + " günü saat " + yaDa(f.saat, KISA) + " itibarıyla " + nerede +
+            ZV.trDateGun(kirp(f.toplanti_tarihi)) + " günü saat " + yaDa(f.saat, KISA) + " itibarıyla " + nerede +
             " Toplantıda eğitim-öğretim yılının takvimi, ölçme ve değerlendirme, devam-devamsızlık ve okul-aile" +
             " iş birliği konuları görüşülecektir."
         },
@@ -155,20 +167,21 @@
     var anahtar = form[0], baslik = form[1];
     kaydet({
       id: "rehber_" + anahtar, kat: "Rehberlik", baslik: baslik,
-      kaynak: "RPD Hizmetleri Yönetmeliği (RG 14.08.2020/31213); form alanları özgün",
+      kaynak: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213); form alanları özgün",
       alan: [{ k: "sinif", l: "Sınıf/Şube" }, tarihAlani()],
       build: function (p, f) {
         var blocks = ZV.baslikBlok(p, ZV.U(baslik)).concat([
           kit.meta(p, f, [["Sınıf/Şube", sinifAdi(p, f)], ["Öğretmen", yaDa(p.ad, KISA)]]),
           {
-            t: "table", tall: true, head: ["Alan", "Bilgi"],
+            // The column one writes in gets most of the width, in the preview as in Word.
+            t: "table", tall: true, head: ["Alan", "Bilgi"], gen: [30, 70],
             rows: formSatirlari(anahtar).map(function (etiket) { return [etiket, "\n\n"]; })
           }
         ]);
         if (GIZLI_FORMLAR.indexOf(anahtar) >= 0) {
           blocks.push({ t: "note", x: "Bu form öğrenciye ait özel bilgi içerir; yalnızca rehberlik servisiyle paylaşınız." });
         }
-        blocks.push({ t: "sign", names: [yaDa(p.ad, "Öğretmen")] });
+        blocks.push({ t: "sign", names: [yaDa(p.ad, AD_YERI) + "\n" + ZV.unvan(p.brans)] });
         return blocks;
       }
     });
@@ -184,10 +197,10 @@
       return ZV.resmiUst(p).concat([
         { t: "h1", x: ZV.U(sinifAdi(p, f)) + " SINIFI REHBERLİK YILLIK PLANI" },
         kit.meta(p, f),
-        { t: "note", x: "Kazanımları MEB Sınıf Rehberlik Programı'ndan giriniz; burada yalnızca plan iskeleti verilmiştir." },
+        { t: "note", ekran: true, x: "Kazanımları MEB Sınıf Rehberlik Programı'ndan giriniz; burada yalnızca plan iskeleti verilmiştir." },
         kit.tablo(["Ay", "Hafta", "Gelişim alanı", "Kazanım", "Etkinlik"], 10,
           AYLAR.map(function (ay) { return [ay, "", "", "", ""]; })),
-        { t: "sign", names: [yaDa(p.ad, "Sınıf Rehber Öğretmeni")] },
+        { t: "sign", names: [yaDa(p.ad, AD_YERI) + "\n" + sinifAdi(p, f) + " Sınıf Rehber Öğretmeni"] },
         kit.mudurOnay(p, f)
       ]);
     }

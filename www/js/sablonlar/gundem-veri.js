@@ -73,6 +73,7 @@
       baslik: "Okul Güvenliği Toplantısı",
       dayanak: "Okul güvenliğine ilişkin Bakanlık genelgeleri ve okul güvenlik planı; genelge tarih ve sayısı doğrulanmadı",
       alanlar: ["tarih, saat, yer ve katılımcılar öğretmenden", "gündem ve görüşme metinleri veriden", "kararlar öğretmenden"],
+      uyeler: ["Müdür Yardımcısı", "Nöbetçi Öğretmen", "Okul-Aile Birliği Temsilcisi"],
       gundem: [
         { madde: "Açılış, yoklama ve gündemin okunması", durum: "cikarim: tutanak düzeni" },
         { madde: "Önceki toplantı kararlarının değerlendirilmesi", durum: "cikarim: tutanak düzeni" },
@@ -95,6 +96,7 @@
         "Ekip Toplantı Tutanağı"
       ],
       alanlar: ["toplantı dönemi, tarih, saat, yer ve katılımcılar öğretmenden", "gündem dönemine göre veriden", "kararlar öğretmenden"],
+      uyeler: ["Müdür Yardımcısı", "Öğretmen", "Öğretmen"],
       gundem: {
         donem1_basi: [
           { madde: "Açılış, yoklama ve ekip üyelerinin görev dağılımı", durum: "cikarim: okul uygulaması" },
@@ -120,6 +122,7 @@
       dayanak: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213); yürütme komisyonunun görevleri, madde no doğrulanmadı",
       siklik: "Eğitim-öğretim yılı başında, dönem sonlarında ve gerektiğinde (okul uygulaması, kontrol ediniz)",
       alanlar: ["tarih, saat, yer ve katılımcılar öğretmenden", "gündem ve görüşme metinleri veriden", "kararlar öğretmenden"],
+      uyeler: ["Müdür Yardımcısı", "Sınıf Rehber Öğretmeni", "Sınıf Rehber Öğretmeni", "Okul-Aile Birliği Başkanı"],
       gundem: [
         { madde: "Açılış ve yoklama", durum: "cikarim: tutanak düzeni" },
         { madde: "Önceki toplantı kararlarının değerlendirilmesi", durum: "cikarim: tutanak düzeni" },
@@ -146,6 +149,7 @@
       },
       bep: {
         toplantilar: ["Yıl başı", "Dönem sonu", "Yıl sonu"],
+        uyeler: ["Sınıf / Ders Öğretmeni", "Özel Eğitim Öğretmeni", "Öğrencinin Velisi"],
         gundem: [
           "Açılış ve yoklama",
           "Önceki toplantı kararlarının değerlendirilmesi",

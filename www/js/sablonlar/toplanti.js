@@ -10,8 +10,8 @@
 
   var KISA = ZV.bos.iki;
   var SATIR = ZV.bos.yirmi;
+  var KISA_AD = ZV.bos.sekiz;
   var metin = ZV.metin;
-  function kucuk(s) { return metin(s).toLocaleLowerCase("tr-TR"); }
   function veri() { return window.DATA || {}; }
   function tamamlama(ad) { return (veri().kalipdepo_tamamlama || {})[ad] || {}; }
 
@@ -21,89 +21,6 @@
       if (m && typeof m === "object") return { madde: metin(m.madde), durum: metin(m.durum) };
       return { madde: metin(m), durum: "" };
     }).filter(function (m) { return m.madde.trim(); });
-  }
-
-  // Standard discussion texts. The first rule whose keyword occurs in the lower-cased item gives
-  // the sentence; the last entry of each list is the fallback.
-  var VELI_KURALLARI = [
-    [["açılış", "tanışma"], function (c) {
-      return "Sınıf rehber öğretmeni " + c.bas + " velileri hoş geldiniz diyerek karşıladı; kendini ve sınıfın derslerine giren öğretmenleri tanıttı, gündemi okuyarak toplantıyı açtı.";
-    }],
-    [["takvim", "okul kural"], function () {
-      return "Eğitim-öğretim yılının çalışma takvimi, ara tatiller, ders giriş-çıkış saatleri, kılık-kıyafet düzeni ve okul kuralları açıklandı; velilerin soruları yanıtlandı.";
-    }],
-    [["devam", "devamsızlık", "e-okul"], function () {
-      return "Devam-devamsızlık kuralları ile özürlü ve özürsüz devamsızlığın sonuçları açıklandı; not ve devamsızlık bilgilerinin e-Okul Veli Bilgilendirme Sistemi üzerinden nasıl izleneceği velilere gösterildi.";
-    }],
-    [["ölçme", "ödev", "proje", "sınav"], function () {
-      return "Öğretim programının öngördüğü ölçme ve değerlendirme süreci, sınav takvimi, performans görevleri ve proje ödevleri hakkında bilgi verildi; evde düzenli çalışma alışkanlığının önemi vurgulandı.";
-    }],
-    [["rehberlik", "güvenlik", "sağlık"], function () {
-      return "Okulun rehberlik hizmetleri, öğrencilerin rehberlik servisine yönlendirilmesi, okul güvenliği ve sağlıklı yaşam (beslenme, uyku, ekran süresi) konuları velilerle birlikte görüşüldü.";
-    }],
-    [["aile birliği", "temsilci"], function () {
-      return "Okul-aile birliğinin çalışmaları hakkında bilgi verildi; sınıf veli temsilcisi seçimi yapılarak sonucu tutanağa geçirildi.";
-    }],
-    [["görüş", "öneri", "dilek"], function () {
-      return "Velilerin görüşleri dinlendi; talepleri kararlara ve \"Veli görüş ve talepleri\" bölümüne yazıldı.";
-    }],
-    [null, function () {
-      return "Konu hakkında velilere bilgi verildi, soruları yanıtlandı ve görüşleri alındı.";
-    }]
-  ];
-
-  var GENEL_KURALLAR = [
-    [["açılış", "yoklama"], function (c) {
-      return "Toplantı başkanı " + c.bas + " toplantıyı açtı; yapılan yoklamada üyelerin hazır bulunduğu görüldü, gündem okunarak kabul edildi.";
-    }],
-    [["önceki toplantı", "önceki kurul", "kararlarının değerlendirilmesi"], function () {
-      return "Önceki toplantıda alınan kararlar okunarak uygulanma durumları tek tek gözden geçirildi; uygulanan kararların sürdürülmesine, tamamlanamayanların bu dönemin planına aktarılmasına karar verildi.";
-    }],
-    [["öğretim program", "yıllık plan", "tymm"], function (c) {
-      // Without a lesson name the sentence speaks of "the lesson" once, never "dersin dersinin".
-      var ders = c.ders ? c.ders + " dersinin" : "Dersin";
-      return ders + " öğretim programı üniteleri, öğrenme çıktıları ve süreç bileşenleriyle incelendi; yıllık planların programın süre dağılımına, okulun çalışma takvimine ve belirli gün ve haftalara uygun hazırlandığı görüldü.";
-    }],
-    [["ölçme", "değerlendirme", "yazılı", "sınav"], function () {
-      return "Ölçme ve değerlendirmede süreç odaklı bir yaklaşım benimsendi; yazılı sınavların sayısı ve tarihleri, merkezî ve okul genelinde yapılacak ortak sınavların takvimi, konu-soru dağılım tablosu ile performans görevleri ve projelerin dereceli puanlama anahtarıyla değerlendirilmesi görüşüldü.";
-    }],
-    [["araç", "gereç", "laboratuvar", "kaynak ihtiyaç", "materyal"], function () {
-      return "Ders araç-gereçleri, laboratuvar, kütüphane ve dijital içerik kaynakları gözden geçirildi; eksik malzeme listesinin okul yönetimine iletilmesine ve güvenlik kurallarının ilk derslerde öğrencilere anlatılmasına karar verildi.";
-    }],
-    [["başarı", "analiz", "iyileştirme"], function () {
-      return "Geçen yılın başarı durumu ve sınav analizleri incelendi; başarının düşük kaldığı öğrenme çıktıları belirlenerek bunlar için pekiştirme ve destek çalışmaları yapılmasına karar verildi.";
-    }],
-    [["belirli gün", "sosyal etkinlik", "proje", "yarışma"], function () {
-      return "Dersle ilgili belirli gün ve haftalar, sosyal etkinlikler ile proje ve yarışma çalışmaları görüşüldü; sorumlu öğretmenler ve çalışma takvimi belirlendi.";
-    }],
-    [["bep", "özel eğitim", "kaynaştırma", "bütünleştirme"], function () {
-      return "Kaynaştırma/bütünleştirme yoluyla eğitim alan öğrencilerin bireyselleştirilmiş eğitim programlarındaki amaçların derslere yansıtılması ve ölçme araçlarının bu öğrencilere göre uyarlanması görüşüldü.";
-    }],
-    [["rehberlik"], function () {
-      return "Rehberlik servisinin yıllık çalışma programı ve sınıf rehberlik etkinlikleri hakkında bilgi alındı; öğrencilerin rehberlik servisine yönlendirilme usulü hatırlatıldı.";
-    }],
-    [["dilek", "temenni", "kapanış"], function () {
-      return "Üyeler dilek ve temennilerini paylaştı; toplantı başkanı katılımları için üyelere teşekkür ederek toplantıyı kapattı.";
-    }],
-    [null, function () {
-      return "Konu üyelerce görüşüldü; dile getirilen öneriler doğrultusunda ilgili karar aşağıya yazıldı.";
-    }]
-  ];
-
-  function gorusMetni(item, c) {
-    c = c || {};
-    var madde = kucuk(item && typeof item === "object" ? item.madde : item);
-    var baglam = {
-      kim: metin(c.kim),
-      bas: metin(c.bas).trim() || KISA,
-      ders: metin(c.ders).trim()
-    };
-    var kurallar = baglam.kim === "veli" ? VELI_KURALLARI : GENEL_KURALLAR;
-    for (var i = 0; i < kurallar.length; i++) {
-      var anahtarlar = kurallar[i][0];
-      if (!anahtarlar || anahtarlar.some(function (a) { return madde.indexOf(a) >= 0; })) return kurallar[i][1](baglam);
-    }
-    return "";
   }
 
   // Meeting sections.
@@ -118,7 +35,7 @@
   function gorusmeBlok(items, f, c) {
     return [{ t: "h2", x: "GÜNDEM MADDELERİNİN GÖRÜŞÜLMESİ" }].concat(items.map(function (m, i) {
       var madde = m.madde.trim().replace(/[.,]$/, "");
-      return { t: "p", x: (i + 1) + ". " + madde + ": " + gorusMetni(m, c) };
+      return { t: "p", x: (i + 1) + ". " + madde + ": " + ZV.gorusMetni(m, c) };
     }));
   }
 
@@ -133,7 +50,7 @@
     tarih: { k: "tarih", l: "Tarih", type: "date" },
     saat: { k: "saat", l: "Saat", ph: "14:30" },
     yer: { k: "yer", l: "Yer", ph: "Öğretmenler odası" },
-    katilimcilar: { k: "katilimcilar", l: "Katılımcılar (boşsa profildeki zümre üyeleri)", type: "list", add: "+ Katılımcı ekle" },
+    katilimcilar: { k: "katilimcilar", l: "Üyeler (boşsa kurulun üyeleri, ad yerleri boş)", type: "list", add: "+ Üye ekle" },
     kararlar: { k: "kararlar", l: "Kararlar (boşsa taslak kararlar)", type: "list", add: "+ Karar ekle" }
   };
   // Each template gets copies: the list conversion and other modules may change a field in place.
@@ -144,6 +61,21 @@
       Object.keys(ALAN[a]).forEach(function (k) { kopya[k] = ALAN[a][k]; });
       return kopya;
     });
+  }
+
+  // A committee chaired by the head teacher: the head teacher (from the profile) signs first as its
+  // chair and nobody approves the minutes a second time. The members are those typed, else the
+  // counsellor and one place to sign for each of the committee's other members.
+  function kurulImzalari(p, f, roller) {
+    var K2 = ZV.kit;
+    var baskan = K2.mudurAdi(p) + "\nOkul Müdürü\n(Başkan)";
+    var mudur = metin(p.mudur).trim();
+    var yazilan = K2.lines((f || {}).katilimcilar).filter(function (u) { return u !== mudur; });
+    var ad = metin(p.ad).trim();
+    var ben = (ad || KISA_AD) + "\n" + ZV.unvan(p.brans, "Rehber Öğretmen");
+    var uyeler = yazilan.length ? yazilan : [ben].concat((roller || []).map(function (r) { return KISA_AD + "\n" + metin(r); }));
+    if (yazilan.length && ad && yazilan.indexOf(ad) < 0) uyeler.unshift(ben);
+    return { t: "sign", names: [baskan].concat(uyeler) };
   }
 
   // Committee minutes.
@@ -172,9 +104,10 @@
         p = p || {}; f = f || {};
         var items = kurulGundemi(grup, f);
         var bloklar = K.baslikBlok(p, U(baslik)).concat([K.meta(p, f)]);
-        if (metin(grup.siklik)) bloklar.push({ t: "note", x: "Toplanma sıklığı: " + grup.siklik });
-        return bloklar.concat(gundemBlok(items), gorusmeBlok(items, f, {}), kararBlok(f, null), [
-          { t: "h2", x: "ÜYELER" }, K.imza(K.uyeler(p, f)), K.mudurOnay(p, f)
+        // How often the committee meets is a reminder for the user, not part of the minutes.
+        if (metin(grup.siklik)) bloklar.push({ t: "note", ekran: true, x: "Toplanma sıklığı: " + grup.siklik });
+        return bloklar.concat(gundemBlok(items), gorusmeBlok(items, f, { bas: K.mudurAdi(p) }), kararBlok(f, null), [
+          { t: "h2", x: "ÜYELER" }, kurulImzalari(p, f, grup.uyeler)
         ]);
       }
     };
@@ -197,7 +130,7 @@
 
   var rpdKarar = {
     id: "rpd_karar", kat: "Kurul ve Komisyonlar", baslik: "Rehberlik Hizmetleri Yürütme Komisyonu Kararları",
-    kaynak: "RPD Hizmetleri Yönetmeliği; okulda kullanılan karar listesi düzeni (başlık + numaralı kararlar)",
+    kaynak: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213); okulda kullanılan karar listesi düzeni (başlık + numaralı kararlar)",
     alan: [{ k: "tur", l: "Toplantı", type: "select", opts: ["Sene Başı", "1. Dönem Sonu", "2. Dönem Başı", "Sene Sonu"] }]
       .concat(alanlar("tarih", "katilimcilar", "kararlar")),
     build: function (p, f) {
@@ -210,7 +143,7 @@
         { t: "h1", x: U(baslik) },
         K.bilgi([["Tarih", ZV.trDate(f.tarih)]]),
         { t: "ol", items: kararlar.length ? kararlar : KOMISYON_KARARLARI.slice() },
-        { t: "h2", x: "KOMİSYON ÜYELERİ" }, K.imza(K.uyeler(p, f)), K.mudurOnay(p, f)
+        { t: "h2", x: "KOMİSYON ÜYELERİ" }, kurulImzalari(p, f, (veri().rehberlik_komisyonu || {}).uyeler)
       ];
     }
   };
@@ -229,21 +162,23 @@
 
   var bep = {
     id: "bep", kat: "BEP", baslik: "BEP Geliştirme Birimi Toplantı Tutanağı",
-    kaynak: "Özel Eğitim Hizmetleri Yönetmeliği; madde no doğrulanmadı",
+    kaynak: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471); madde no doğrulanmadı",
     alan: [
       { k: "tur", l: "Toplantı", type: "select", opts: bepToplantilari() },
-      { k: "ogrenci", l: "Öğrenci (gizlilik için baş harfler önerilir)" }
+      { k: "ogrenci", l: "Öğrenci (gizlilik için baş harfler önerilir)" },
+      { k: "ogrenci_sinif", l: "Öğrencinin sınıfı/şubesi" }
     ].concat(alanlar("tarih", "saat", "yer", "katilimcilar", "kararlar")),
     build: function (p, f) {
       p = p || {}; f = f || {};
       var items = normalle(tamamlama("bep").gundem);
       var tur = metin(f.tur).trim();
       return K.baslikBlok(p, "BEP GELİŞTİRME BİRİMİ " + (tur ? U(tur) : "YIL BAŞI") + " TOPLANTI TUTANAĞI").concat(
-        [K.meta(p, f, [["Öğrenci", metin(f.ogrenci).trim() || KISA], ["Sınıf", metin(p.sinif).trim() || KISA]])],
-        gundemBlok(items), gorusmeBlok(items, f, {}), kararBlok(f, BEP_KARARLARI),
+        // The pupil's class is the pupil's own, never the class the counsellor guides.
+        [K.meta(p, f, [["Öğrenci", metin(f.ogrenci).trim() || KISA], ["Sınıf", metin(f.ogrenci_sinif).trim() || KISA]])],
+        gundemBlok(items), gorusmeBlok(items, f, { bas: K.mudurAdi(p) }), kararBlok(f, BEP_KARARLARI),
         [
-          { t: "note", x: "Öğrenciye ait özel bilgiler içerir; kişisel verilerin korunmasına dikkat ediniz." },
-          { t: "h2", x: "BİRİM ÜYELERİ" }, K.imza(K.uyeler(p, f)), K.mudurOnay(p, f)
+          { t: "note", ekran: true, x: "Öğrenciye ait özel bilgiler içerir; kişisel verilerin korunmasına dikkat ediniz." },
+          { t: "h2", x: "BİRİM ÜYELERİ" }, kurulImzalari(p, f, tamamlama("bep").uyeler)
         ]);
     }
   };
@@ -289,6 +224,5 @@
     kurul("rpd", "RPD Yürütme Komisyonu Toplantı Tutanağı", "rehberlik_komisyonu")
   ].forEach(function (t) { ZV.kalip[t.id] = t; });
 
-  ZV.gorusMetni = gorusMetni;
   ZV.toplanti = { normalle: normalle, gundemBlok: gundemBlok, gorusmeBlok: gorusmeBlok, kararBlok: kararBlok };
 })(window.ZV);
