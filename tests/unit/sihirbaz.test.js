@@ -94,12 +94,12 @@ test('the tool\'s Word file opens in LibreOffice; a build that fails downloads n
   $('zvxAdimlar').children[1].click();
   konu().value = 'hata';
   konu().dispatchEvent(new w.Event('input', { bubbles: true }));
-  assert.equal($('doc').textContent, 'Önizleme hatası: konu okunamadı');
+  assert.equal($('doc').textContent, 'Önizleme hatası: bu belgenin bir alanında beklenmeyen bir değer var.');
   $('bDocx').click();
   assert.equal(downloads.length, 1, 'no Word file');
-  assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Word dosyası hazırlanamadı: konu okunamadı']);
+  assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Word dosyası hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.']);
   $('bPdf').click();
   await new Promise(ok => setTimeout(ok, 350));
   assert.equal(prints, 0, 'no print dialog');
-  assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'PDF hazırlanamadı: konu okunamadı']);
+  assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'PDF hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.']);
 });

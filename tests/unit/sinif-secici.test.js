@@ -115,7 +115,7 @@ test('the yearly plan: its title, eighteen sample themes unless "Hayır"; the tw
   assert.equal(doc.find(b => b.t === 'h1').x, '9-A SINIFI EKİM AYI REHBERLİK FAALİYET RAPORU');
   const bireysel = w.ZV.get('kfn_bireysel');
   const titles = [['Rehber Öğretmen', 'Rehber Öğretmen / Psikolojik Danışman'], ['PDR', 'Rehber Öğretmen / Psikolojik Danışman'],
-    ['Matematik', 'Matematik Öğretmeni'], ['', 'Öğretmen']];
+    ['Matematik', 'Matematik Öğretmeni'], ['Matematik Öğretmeni', 'Matematik Öğretmeni'], ['', 'Öğretmen']];
   for (const [brans, want] of titles) {
     const sign = plain(bireysel.build({ ad: 'Ayşe Kaya', brans }, w.ZV.defaults(bireysel))).find(b => b.t === 'sign');
     assert.deepEqual(sign.names, ['Ayşe Kaya\n' + want], brans);

@@ -42,9 +42,10 @@
     if (!window.cur) return;
     // A document that cannot be built is not printed as an empty page.
     try {
-      window.cur.build(window.P, window.F);
+      ZV.belge(window.cur, window.P, window.F);
     } catch (e) {
-      window.msg("PDF hazırlanamadı: " + (e && e.message || e), "err");
+      if (window.console) console.error(e);
+      window.msg("PDF hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.", "err");
       return;
     }
     window.msg("Yazdırma ekranında hedef olarak \"PDF olarak kaydet\"i seçin.");

@@ -59,9 +59,11 @@
       DEPO.yaz("zv_f_" + arac.id, f);
       if (typeof arac.onUpd === "function") ZV.guvenli(function () { arac.onUpd(f, uyari); }, "araç " + arac.id);
       try {
-        doc.innerHTML = ZV.toHtml(arac.build(window.P || {}, f));
+        ZV.onizlemeYaz(doc, ZV.belge(kayit, window.P || {}, f));
       } catch (e) {
-        doc.textContent = "Önizleme hatası: " + ((e && e.message) || e);
+        // The exception's own text is for the developer; the user gets a Turkish sentence.
+        if (window.console) console.error(e);
+        doc.textContent = "Önizleme hatası: bu belgenin bir alanında beklenmeyen bir değer var.";
       }
     }
     form.guncelle = guncelle;

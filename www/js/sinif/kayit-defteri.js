@@ -129,7 +129,7 @@
         var hedef = e.target && e.target.closest ? e.target.closest("#bDocx, #bPdf, #bPrint") : null;
         var cur = window.cur;
         if (!hedef || !cur || !turMu(cur.id)) return;
-        if (typeof cur.build === "function") cur.build(window.P, window.F);
+        if (typeof cur.build === "function") ZV.belge(cur, window.P, window.F);
         kayitEkle(cur.id, window.F);
       } catch (err) { /* recording never stands in the way of the document */ }
     }, true);

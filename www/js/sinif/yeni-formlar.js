@@ -12,11 +12,12 @@
   function yil(f) { return metin(f.egitim_yili) || ZV.egitimYili(); }
   function satirlar(v, bos) { var l = ZV.lines(v); return l.length ? l : [bos]; }
 
-  // The signer's title on the interview record: the counsellor's, else the branch's teacher.
+  // The signer's title on the interview record: the counsellor's both titles, else the one title
+  // rule of every signature (a branch that already names the role is not extended).
   function unvan(p) {
     var brans = metin(p.brans);
     if (/(rehber|pdr|psikolojik)/.test(brans.toLocaleLowerCase("tr-TR"))) return "Rehber Öğretmen / Psikolojik Danışman";
-    return brans ? brans + " Öğretmeni" : "Öğretmen";
+    return ZV.unvan(brans);
   }
 
   var BIREYSEL = {
