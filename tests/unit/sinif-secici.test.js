@@ -105,6 +105,7 @@ test('the yearly plan: its title, eighteen sample themes unless "Hayır"; the tw
   assert.deepEqual(table.rows.map(r => r[0]).filter((m, i, a) => a.indexOf(m) === i),
     ['Eylül', 'Ekim', 'Kasım', 'Aralık', 'Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran']);
   assert.ok(!JSON.stringify(withThemes).includes('iskelet'));
+  assert.deepEqual(withThemes.filter(b => b.t === 'note').map(b => b.ekran), [true], 'the instruction stays on screen');
   const plain_ = plain(plan.build(PROFILE, Object.assign(w.ZV.defaults(plan), { ornek: 'Hayır' })));
   assert.equal(plain_.find(b => b.t === 'table' && b.head[0] === 'Ay').rows.length, 10);
 

@@ -93,7 +93,8 @@
         if (b && b.t === "table" && Array.isArray(b.head) && b.head[0] === "Ay") {
           return Object.assign({}, b, { small: true, rows: ORNEK_SATIRLAR.map(function (r) { return [r[0], "", r[1], r[2], r[3]]; }) });
         }
-        if (b && b.t === "note" && metin(b.x).indexOf("iskelet") >= 0) return { t: "note", x: ORNEK_NOTU };
+        // An instruction to the user, like the note it replaces: on screen only.
+        if (b && b.t === "note" && metin(b.x).indexOf("iskelet") >= 0) return { t: "note", ekran: true, x: ORNEK_NOTU };
         return b;
       });
     };
