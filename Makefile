@@ -16,7 +16,7 @@ export WINEPREFIX := $(CURDIR)/build/wineprefix
 export WINEDEBUG := -all
 export WINEDLLOVERRIDES := mscoree,mshtml=
 
-.PHONY: build run serve test test-launcher test-windows test-page bench deps deps-apt deps-npm www-libs native windows clean
+.PHONY: build run serve test test-launcher test-windows test-page bench bench-server deps deps-apt deps-npm www-libs native windows clean
 
 define apt_install
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -78,6 +78,11 @@ test: test-launcher test-windows test-page
 bench: native
 	$(call apt_install,$(BENCH_PACKAGES))
 	bench/run.sh
+
+# Only the server benchmark (the launcher against nginx); KUZEYFENI_BIN picks another build.
+bench-server: native
+	$(call apt_install,$(BENCH_PACKAGES))
+	bench/server.sh
 
 clean:
 	rm -rf build
