@@ -13,6 +13,9 @@ inline constexpr std::string_view kLoopbackHost = "127.0.0.1";
 inline constexpr std::string_view kPingPath = "/__ok_ping";
 inline constexpr std::string_view kPingPrefix = "kuzeyfeni-";
 inline constexpr std::string_view kPingReply = "kuzeyfeni-1.1.7";
+// The private second check after the ping: only a launcher that knows this user's secret answers.
+inline constexpr std::string_view kIdentityPath = "/__ok_kimlik";
+inline constexpr std::string_view kSecretFileName = "baslatici.anahtar";
 inline constexpr std::string_view kStartPagePath = "/yukle.html";
 inline constexpr std::string_view kMutexName = "Local\\Pergelim.Kuzeyfeni.Baslatici";
 inline constexpr std::string_view kLockFileName = "Pergelim.Kuzeyfeni.Baslatici.lock";

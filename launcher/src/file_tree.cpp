@@ -36,8 +36,16 @@ std::optional<FileData> EmbeddedTree::read(std::string_view path) const {
   if (it == files_.end() || it->name != path) return std::nullopt;
   FileData data;
   data.bytes = std::string_view(reinterpret_cast<const char*>(it->data), it->size);
+  data.size = it->size;
   data.etag = std::string(it->etag);
   return data;
+}
+
+std::string FileData::head(std::size_t limit) const {
+  if (!source) return std::string(bytes.substr(0, limit));
+  std::string out(static_cast<std::size_t>(std::min<std::uint64_t>(limit, size)), '\0');
+  out.resize(source->read(0, out.data(), out.size()));
+  return out;
 }
 
 std::vector<FolderEntry> EmbeddedTree::list(std::string_view folder) const {
@@ -88,7 +96,29 @@ bool safeRelativePath(std::string_view path) {
   return true;
 }
 
-DiskTree::DiskTree(std::string root) : root_(std::move(root)) {}
+namespace {
+
+class OpenFile final : public ByteSource {
+ public:
+  explicit OpenFile(const fs::path& file) : in_(file, std::ios::binary) {}
+  bool good() const { return static_cast<bool>(in_); }
+  std::size_t read(std::uint64_t offset, char* out, std::size_t size) override {
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(offset));
+    if (!in_) return 0;
+    in_.read(out, static_cast<std::streamsize>(size));
+    return static_cast<std::size_t>(in_.gcount());
+  }
+
+ private:
+  std::ifstream in_;
+};
+
+}  // namespace
+
+DiskTree::DiskTree(std::string root) : root_(std::move(root)) {
+  if (auto real = platform::realPath(platform::fromUtf8(root_))) realRoot_ = *real;
+}
 
 static fs::path under(const std::string& root, std::string_view path) {
   fs::path p = platform::fromUtf8(root);
@@ -96,11 +126,26 @@ static fs::path under(const std::string& root, std::string_view path) {
   return p;
 }
 
+// Decided on the resolved path, so a link anywhere on the way, of whatever kind the system has,
+// counts by where it leads.
+bool DiskTree::inside(const fs::path& path) const {
+  if (realRoot_.empty()) return false;
+  auto real = platform::realPath(path);
+  if (!real) return false;
+  const auto& rootText = realRoot_.native();
+  const auto& text = real->native();
+  if (text.size() < rootText.size() || text.compare(0, rootText.size(), rootText) != 0) return false;
+  if (text.size() == rootText.size()) return true;
+  const auto next = text[rootText.size()];
+  return next == '/' || next == fs::path::preferred_separator || rootText.back() == next;
+}
+
 FileTree::Kind DiskTree::kind(std::string_view path) const {
   if (!safeRelativePath(path)) return Kind::missing;
+  const fs::path full = under(root_, path);
   std::error_code ec;
-  auto status = fs::status(under(root_, path), ec);
-  if (ec) return Kind::missing;
+  auto status = fs::status(full, ec);
+  if (ec || !inside(full)) return Kind::missing;
   if (fs::is_directory(status)) return Kind::folder;
   if (fs::is_regular_file(status)) return Kind::file;
   return Kind::missing;
@@ -110,23 +155,20 @@ std::optional<FileData> DiskTree::read(std::string_view path) const {
   if (path.empty() || !safeRelativePath(path)) return std::nullopt;
   fs::path file = under(root_, path);
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  if (!fs::is_regular_file(file, ec) || !inside(file)) return std::nullopt;
   auto written = fs::last_write_time(file, ec);
   if (ec) return std::nullopt;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  auto text = std::make_shared<std::string>(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(text->data(), size)) return std::nullopt;  // shrank while we read
+  const auto size = fs::file_size(file, ec);
+  if (ec) return std::nullopt;
+  auto open = std::make_shared<OpenFile>(file);
+  if (!open->good()) return std::nullopt;
   FileData data;
-  data.owner = text;
-  data.bytes = *text;
+  data.size = size;
+  data.source = std::move(open);
   data.modified = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
       std::chrono::file_clock::to_sys(written));
   char tag[64];
-  std::snprintf(tag, sizeof tag, "\"%zx-%llx\"", text->size(),
+  std::snprintf(tag, sizeof tag, "\"%llx-%llx\"", static_cast<unsigned long long>(size),
                 static_cast<unsigned long long>(
                     std::chrono::duration_cast<std::chrono::nanoseconds>(
                         data.modified->time_since_epoch()).count()));
@@ -137,11 +179,13 @@ std::optional<FileData> DiskTree::read(std::string_view path) const {
 std::vector<FolderEntry> DiskTree::list(std::string_view folder) const {
   std::vector<FolderEntry> entries;
   if (!safeRelativePath(folder)) return entries;
+  const fs::path full = under(root_, folder);
+  if (!inside(full)) return entries;
   std::error_code ec;
-  for (fs::directory_iterator it(under(root_, folder), ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    entries.push_back({platform::toUtf8(it->path().filename()), it->is_directory(typeError)});
+    if (!inside(it->path())) continue;
+    entries.push_back({platform::toUtf8(it->path().filename()), fs::is_directory(it->path(), typeError)});
   }
   std::sort(entries.begin(), entries.end(),
             [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });

@@ -47,7 +47,7 @@ bool contains(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-int kendiniDene() {
+int runSelfTest() {
   Checker checker;
   const EmbeddedTree& embedded = embeddedWww();
   for (auto name : kMustBeEmbedded)
@@ -56,7 +56,7 @@ int kendiniDene() {
     checker.check(embedded.kind(path) == FileTree::Kind::missing,
                   "gömülü değil " + std::string(path));
 
-  HttpServer server(yeniMux());
+  HttpServer server(makeRouter());
   if (!server.listen(0)) {
     checker.check(false, "dinleme");
     return 1;
@@ -87,15 +87,15 @@ int kendiniDene() {
                     contains(start.body, "<title>" + name + "</title>"),
                 std::string(kStartPagePath) + " " + std::to_string(start.status));
 
-  auto paket = fetch("/paket.js");
-  checker.check(paket.status == 200 && contains(paket.body, "\"ad\": \"" + name + "\"") &&
-                    contains(paket.body, "\"surum\": \"" + version + "\"") &&
-                    contains(paket.body, "\"tur\": \"" + std::string(kEdition) + "\""),
-                "/paket.js " + std::to_string(paket.status));
+  auto record = fetch("/paket.js");
+  checker.check(record.status == 200 && contains(record.body, "\"ad\": \"" + name + "\"") &&
+                    contains(record.body, "\"surum\": \"" + version + "\"") &&
+                    contains(record.body, "\"tur\": \"" + std::string(kEdition) + "\""),
+                "/paket.js " + std::to_string(record.status));
 
-  checker.check(kuzeyfeniPaketiMi(".").has_value(), "güncelleme denetimi yanlış klasörü reddeder");
+  checker.check(checkPackage(".").has_value(), "güncelleme denetimi yanlış klasörü reddeder");
 
-  platform::writeStandardOutput("kaynak: " + kaynak(dataDir()).name + "\n");
+  platform::writeStandardOutput("kaynak: " + chooseSource(dataDir()).name + "\n");
   if (checker.failures() == 0) {
     platform::writeStandardOutput("TAMAM\n");
     return 0;
@@ -104,9 +104,9 @@ int kendiniDene() {
   return 1;
 }
 
-void yalnizSunucu() {
+void serveOnly() {
   for (unsigned short port : kPorts) {
-    HttpServer server(yeniMux());
+    HttpServer server(makeRouter());
     if (!server.listen(port)) continue;
     platform::writeStandardOutput("http://" + std::string(kLoopbackHost) + ":" +
                                   std::to_string(port) + "/\n");
