@@ -115,6 +115,13 @@ TEST_F(StaticFiles, FoldersIndexPagesAndRedirects) {
       {"/lib/pdfjs?v=2", 301, "pdfjs/?v=2", nullptr},
       {"/docs/", 200, nullptr, "<title>Kuzeyfeni</title>"},
       {"/digits.txt/", 301, "../digits.txt", nullptr},
+      // A relative location would resolve against the uncleaned path: these point absolutely.
+      {"/lib/pdfjs/..", 301, "/lib/", nullptr},
+      {"/docs/../lib", 301, "/lib/", nullptr},
+      {"/lib//pdfjs?v=2", 301, "/lib/pdfjs/?v=2", nullptr},
+      {"/./lib/./pdfjs", 301, "/lib/pdfjs/", nullptr},
+      {"/lib/pdfjs/../../digits.txt/", 301, "/digits.txt", nullptr},
+      {"/lib/..", 301, "/", nullptr},
       {"/missing.js", 404, nullptr, "404 page not found"},
       {"/digits.txt/x", 404, nullptr, "404 page not found"},
   };
@@ -156,6 +163,8 @@ TEST_F(StaticFiles, ByteRanges) {
   };
   const Case cases[] = {
       {"bytes=0-3", 206, "0123", "bytes 0-3/10"},
+      {"Bytes=0-0", 206, "0", "bytes 0-0/10"},
+      {"BYTES=8-", 206, "89", "bytes 8-9/10"},
       {"bytes=7-", 206, "789", "bytes 7-9/10"},
       {"bytes=-2", 206, "89", "bytes 8-9/10"},
       {"bytes=-20", 206, "0123456789", "bytes 0-9/10"},
