@@ -82,11 +82,10 @@ class Connections {
 
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, const Router& router, Connections& connections)
-      : stream_(std::move(socket)), router_(router), connections_(connections) {
-    beast::error_code ec;
-    localPort_ = stream_.socket().local_endpoint(ec).port();
-  }
+  // port: the listener's, which the request's Host must name (asked of the listener, since
+  // wine does not report the port of an accepted socket).
+  Session(tcp::socket socket, const Router& router, Connections& connections, unsigned short port)
+      : stream_(std::move(socket)), router_(router), connections_(connections), localPort_(port) {}
   ~Session() {
     if (registered_) connections_.remove(handle_);
   }
@@ -262,7 +261,7 @@ class Session : public std::enable_shared_from_this<Session> {
   Connections::Handle handle_{};
   bool registered_ = false;
   std::atomic<bool> waiting_{false};
-  unsigned short localPort_ = 0;
+  unsigned short localPort_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<http::response<http::span_body<const char>>> response_;
   std::optional<http::response<http::empty_body>> header_;
@@ -306,7 +305,7 @@ struct HttpServer::Impl {
       acceptPause = kFirstAcceptPause;
       try {
         if (connections.size() >= maxConnections) connections.closeOldestWaiting();
-        std::make_shared<Session>(std::move(socket), router, connections)->start();
+        std::make_shared<Session>(std::move(socket), router, connections, port)->start();
       } catch (...) {
         // Out of memory for one more connection: that one is dropped, the others go on.
       }
@@ -344,6 +343,7 @@ struct HttpServer::Impl {
   std::optional<asio::steady_timer> acceptTimer{std::in_place, *context};
   std::chrono::milliseconds acceptPause = kFirstAcceptPause;
   Connections connections;
+  unsigned short port = 0;  // the listener's
   const std::size_t maxConnections = connectionLimit();
   std::vector<std::thread> threads;
   std::atomic<bool> accepting{false};
@@ -368,6 +368,7 @@ bool HttpServer::listen(unsigned short port) {
     acceptor.close(ec);
     return false;
   }
+  impl_->port = this->port();
   return true;
 }
 

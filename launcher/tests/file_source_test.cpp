@@ -146,4 +146,18 @@ TEST(DataFolder, CreatedBelowLocalAppData) {
   EXPECT_TRUE(std::filesystem::is_directory(platform::fromUtf8(folder)));
 }
 
+// A user name that no single ANSI code page holds (Turkish and Chinese letters together) comes
+// back whole: the environment is read wide, and converted to UTF-8 without loss.
+TEST(DataFolder, ANameOutsideTheAnsiCodePageComesBackWhole) {
+  TestFolder root;
+  const std::string user = "Şükrü Çağlayan 漢字";
+  const std::string local = root.utf8() + "/" + user + "/AppData/Local";
+  ScopedEnvironment variable("LOCALAPPDATA", local);
+  EXPECT_EQ(platform::toUtf8(platform::environmentPath("LOCALAPPDATA")), platform::toUtf8(platform::fromUtf8(local)));
+  const std::string folder = dataDir();
+  EXPECT_NE(folder.find(user), std::string::npos) << folder;
+  EXPECT_TRUE(std::filesystem::is_directory(root.path() / platform::fromUtf8(user) / "AppData" / "Local" /
+                                            "Pergelim" / "Kuzeyfeni"));
+}
+
 }  // namespace kfn
