@@ -8,6 +8,7 @@ namespace kfn {
 
 inline constexpr std::string_view kProgramName = "Kuzeyfeni";
 inline constexpr std::string_view kVersion = "1.1.7";
+inline constexpr std::string_view kDescription = "Kuzeyfeni – rehberlik belge yardımcısı";
 inline constexpr std::array<unsigned short, 5> kPorts = {47431, 47432, 47433, 47434, 47435};
 inline constexpr std::string_view kLoopbackHost = "127.0.0.1";
 inline constexpr std::string_view kPingPath = "/__ok_ping";
