@@ -61,33 +61,37 @@ test('a folder named surum.txt in the data folder ends no mode', async t => {
   assert.strictEqual(launcher.exitCode, null);
 });
 
-test('at a low descriptor limit, hundreds of idle connections neither spin the server nor silence the ping', async t => {
-  const world = makeWorld();
-  const sockets = [];
-  const server = startLimited(world, 'ulimit -n 64', ['sunucu']);
-  t.after(async () => {
-    sockets.forEach(s => s.destroy());
-    server.kill('SIGKILL');
-    await server.ended;
-    await world.cleanup();
-  });
-  await waitFor(() => server.out === 'http://127.0.0.1:47431/\n', 10000, 'the address line');
+// At 64 descriptors the connection cap keeps the server below the limit; at 10 its own sockets
+// reach it, so accepting fails and must pause and make room instead of retrying at once.
+for (const limit of [64, 10]) {
+  test(`at a descriptor limit of ${limit}, hundreds of idle connections neither spin the server nor silence the ping`, async t => {
+    const world = makeWorld();
+    const sockets = [];
+    const server = startLimited(world, `ulimit -n ${limit}`, ['sunucu']);
+    t.after(async () => {
+      sockets.forEach(s => s.destroy());
+      server.kill('SIGKILL');
+      await server.ended;
+      await world.cleanup();
+    });
+    await waitFor(() => server.out === 'http://127.0.0.1:47431/\n', 10000, 'the address line');
 
-  // Far more connections than descriptors; each sends nothing and waits.
-  for (let i = 0; i < 300; i++) {
-    const socket = net.connect(47431, '127.0.0.1');
-    socket.on('error', () => {});
-    sockets.push(socket);
-  }
-  await sleep(1000);
-  const before = cpuTicks(server.pid);
-  await sleep(2000);
-  const used = cpuTicks(server.pid) - before;
-  // A loop retrying a failing accept uses a whole core: some 200 ticks in these two seconds.
-  assert.ok(used < 40, `the idle server used ${used} ticks in 2 s`);
-  assert.strictEqual(await pingBody(47431), 'kuzeyfeni-1.1.7');
-  assert.strictEqual((await get(47431, '/yukle.html')).status, 200);
-});
+    // Far more connections than descriptors; each sends nothing and waits.
+    for (let i = 0; i < 300; i++) {
+      const socket = net.connect(47431, '127.0.0.1');
+      socket.on('error', () => {});
+      sockets.push(socket);
+    }
+    await sleep(1000);
+    const before = cpuTicks(server.pid);
+    await sleep(2000);
+    const used = cpuTicks(server.pid) - before;
+    // A loop retrying a failing accept uses a whole core: some 200 ticks in these two seconds.
+    assert.ok(used < 40, `the idle server used ${used} ticks in 2 s`);
+    assert.strictEqual(await pingBody(47431), 'kuzeyfeni-1.1.7');
+    assert.strictEqual((await get(47431, '/yukle.html')).status, 200);
+  });
+}
 
 test('the log is created readable by all (0644) whatever the umask', async t => {
   const world = makeWorld();
