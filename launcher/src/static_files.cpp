@@ -179,7 +179,7 @@ static std::string sniff(std::string_view content) {
   return "text/plain; charset=utf-8";
 }
 
-std::string contentTypeFor(std::string_view name, std::string_view content) {
+static std::optional<std::string> typeByExtension(std::string_view name) {
   static const std::array<std::pair<std::string_view, std::string_view>, 24> kTypes = {{
       {".html", "text/html; charset=utf-8"},
       {".htm", "text/html; charset=utf-8"},
@@ -209,6 +209,11 @@ std::string contentTypeFor(std::string_view name, std::string_view content) {
   std::string ext = lowerExtension(name);
   for (const auto& [key, type] : kTypes)
     if (key == ext) return std::string(type);
+  return std::nullopt;
+}
+
+std::string contentTypeFor(std::string_view name, std::string_view content) {
+  if (auto type = typeByExtension(name)) return *type;
   return sniff(content);
 }
 
@@ -374,7 +379,9 @@ static Response serveFile(const Request& request, std::string_view name, const F
     if (wholeSeconds(*modified) <= wholeSeconds(*since)) return notModified();
   }
 
-  response.set("Content-Type", contentTypeFor(name, file.head(512)));
+  // Only a name without a known extension costs a read of the file's first bytes.
+  auto type = typeByExtension(name);
+  response.set("Content-Type", type ? *type : sniff(file.head(512)));
   response.set("Accept-Ranges", "bytes");
   response.set("ETag", file.etag);
   if (modified) response.set("Last-Modified", httpDate(*modified));
