@@ -157,6 +157,20 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void send(Response response, bool keepAlive, bool headOnly, unsigned version) {
     stream_.expires_after(kIdleTimeout);
+    if (response.source && !headOnly && response.sourceLength <= kChunkSize) {
+      // Small enough to go out with the headers in one write: no second round trip.
+      auto bytes = std::make_shared<std::string>(static_cast<std::size_t>(response.sourceLength), '\0');
+      std::size_t got = 0;
+      while (got < bytes->size()) {
+        std::size_t n = response.source->read(response.sourceOffset + got, bytes->data() + got,
+                                              bytes->size() - got);
+        if (n == 0) return close();  // shrank meanwhile: the promised length cannot be kept
+        got += n;
+      }
+      response.source.reset();
+      response.body = *bytes;
+      response.owner = std::move(bytes);
+    }
     if (response.source) {
       // Headers first, then the file in chunks: memory per connection is one chunk.
       header_.emplace();
@@ -304,6 +318,10 @@ struct HttpServer::Impl {
       if (ec) return pauseAfter(ec);
       acceptPause = kFirstAcceptPause;
       try {
+        // Headers and body may leave in separate writes: without this the second waits for the
+        // client's delayed acknowledgement of the first.
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
         if (connections.size() >= maxConnections) connections.closeOldestWaiting();
         std::make_shared<Session>(std::move(socket), router, connections, port)->start();
       } catch (...) {
