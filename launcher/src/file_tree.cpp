@@ -116,9 +116,7 @@ class OpenFile final : public ByteSource {
 
 }  // namespace
 
-DiskTree::DiskTree(std::string root) : root_(std::move(root)) {
-  if (auto real = platform::realPath(platform::fromUtf8(root_))) realRoot_ = *real;
-}
+DiskTree::DiskTree(std::string root) : root_(std::move(root)) {}
 
 static fs::path under(const std::string& root, std::string_view path) {
   fs::path p = platform::fromUtf8(root);
@@ -126,13 +124,23 @@ static fs::path under(const std::string& root, std::string_view path) {
   return p;
 }
 
-// Decided on the resolved path, so a link anywhere on the way, of whatever kind the system has,
-// counts by where it leads.
-bool DiskTree::inside(const fs::path& path) const {
-  if (realRoot_.empty()) return false;
-  auto real = platform::realPath(path);
-  if (!real) return false;
-  const auto& rootText = realRoot_.native();
+// path is relative and has no "." or ".." part, so only a link on the way can lead out. Each
+// part is asked whether it is one; only then is the whole path resolved and compared with the
+// resolved folder, so that a link leading elsewhere inside the folder still works.
+bool DiskTree::inside(std::string_view path) const {
+  fs::path walked = platform::fromUtf8(root_);
+  bool linked = false;
+  for (std::size_t start = 0; start < path.size() && !linked;) {
+    std::size_t end = std::min(path.find('/', start), path.size());
+    walked /= platform::fromUtf8(path.substr(start, end - start));
+    linked = platform::mayBeLink(walked);
+    start = end + 1;
+  }
+  if (!linked) return true;
+  auto realRoot = platform::realPath(platform::fromUtf8(root_));
+  auto real = platform::realPath(under(root_, path));
+  if (!realRoot || !real) return false;
+  const auto& rootText = realRoot->native();
   const auto& text = real->native();
   if (text.size() < rootText.size() || text.compare(0, rootText.size(), rootText) != 0) return false;
   if (text.size() == rootText.size()) return true;
@@ -145,7 +153,7 @@ FileTree::Kind DiskTree::kind(std::string_view path) const {
   const fs::path full = under(root_, path);
   std::error_code ec;
   auto status = fs::status(full, ec);
-  if (ec || !inside(full)) return Kind::missing;
+  if (ec || !inside(path)) return Kind::missing;
   if (fs::is_directory(status)) return Kind::folder;
   if (fs::is_regular_file(status)) return Kind::file;
   return Kind::missing;
@@ -155,7 +163,7 @@ std::optional<FileData> DiskTree::read(std::string_view path) const {
   if (path.empty() || !safeRelativePath(path)) return std::nullopt;
   fs::path file = under(root_, path);
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || !inside(file)) return std::nullopt;
+  if (!fs::is_regular_file(file, ec) || !inside(path)) return std::nullopt;
   auto written = fs::last_write_time(file, ec);
   if (ec) return std::nullopt;
   const auto size = fs::file_size(file, ec);
@@ -180,12 +188,13 @@ std::vector<FolderEntry> DiskTree::list(std::string_view folder) const {
   std::vector<FolderEntry> entries;
   if (!safeRelativePath(folder)) return entries;
   const fs::path full = under(root_, folder);
-  if (!inside(full)) return entries;
+  if (!inside(folder)) return entries;
   std::error_code ec;
   for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    if (!inside(it->path())) continue;
-    entries.push_back({platform::toUtf8(it->path().filename()), fs::is_directory(it->path(), typeError)});
+    const std::string name = platform::toUtf8(it->path().filename());
+    if (!inside(folder.empty() ? name : std::string(folder) + "/" + name)) continue;
+    entries.push_back({name, fs::is_directory(it->path(), typeError)});
   }
   std::sort(entries.begin(), entries.end(),
             [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });

@@ -74,9 +74,8 @@ class DiskTree final : public FileTree {
   std::vector<FolderEntry> list(std::string_view folder) const override;
 
  private:
-  bool inside(const std::filesystem::path& path) const;
+  bool inside(std::string_view path) const;
   std::string root_;
-  std::filesystem::path realRoot_;  // empty when the folder cannot be resolved
 };
 
 // True for a relative path that may be looked up on disk: no empty, "." or ".." part, and no

@@ -51,6 +51,10 @@ bool profileInUse(const std::filesystem::path& profile);
 // The path with every link (symbolic link, junction) resolved; nothing when it does not exist.
 std::optional<std::filesystem::path> realPath(const std::filesystem::path& path);
 
+// False when the path is surely not a link (symbolic link, junction or other reparse point): it
+// then leads where its name says. True for a link, or when the system cannot tell.
+bool mayBeLink(const std::filesystem::path& path);
+
 // Fills out with bytes from the system's cryptographic random source; false on failure.
 bool randomBytes(void* out, std::size_t size);
 

@@ -212,6 +212,11 @@ std::optional<fs::path> realPath(const fs::path& path) {
   return out;
 }
 
+bool mayBeLink(const fs::path& path) {
+  struct stat info{};
+  return ::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode);
+}
+
 bool randomBytes(void* out, std::size_t size) {
   auto* bytes = static_cast<unsigned char*>(out);
   while (size > 0) {

@@ -221,6 +221,11 @@ std::optional<fs::path> realPath(const fs::path& path) {
   return fs::path(out);
 }
 
+bool mayBeLink(const fs::path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 bool randomBytes(void* out, std::size_t size) {
   return BCryptGenRandom(nullptr, static_cast<PUCHAR>(out), static_cast<ULONG>(size),
                          BCRYPT_USE_SYSTEM_PREFERRED_RNG) == 0;
