@@ -125,61 +125,78 @@ static fs::path under(const std::string& root, std::string_view path) {
 }
 
 // path is relative and has no "." or ".." part, so only a link on the way can lead out. Each
-// part is asked whether it is one; only then is the whole path resolved and compared with the
-// resolved folder, so that a link leading elsewhere inside the folder still works.
-bool DiskTree::inside(std::string_view path) const {
+// part is looked at once, without following links; only when one is a link is the whole path
+// resolved and compared with the resolved folder, so that a link that stays inside still works.
+platform::PathInfo DiskTree::lookInside(std::string_view path) const {
+  using Kind = platform::PathInfo::Kind;
   fs::path walked = platform::fromUtf8(root_);
-  bool linked = false;
-  for (std::size_t start = 0; start < path.size() && !linked;) {
+  platform::PathInfo info;
+  info.kind = Kind::folder;  // the folder itself
+  for (std::size_t start = 0; start < path.size();) {
     std::size_t end = std::min(path.find('/', start), path.size());
     walked /= platform::fromUtf8(path.substr(start, end - start));
-    linked = platform::mayBeLink(walked);
+    info = platform::lookAt(walked);
+    if (info.kind == Kind::link) break;
+    if (info.kind != Kind::folder && end < path.size()) return {};
     start = end + 1;
   }
-  if (!linked) return true;
+  if (path.empty() || info.kind != Kind::link) {
+    if (path.empty() && platform::lookAt(walked).kind == Kind::missing) return {};
+    return info;
+  }
   auto realRoot = platform::realPath(platform::fromUtf8(root_));
   auto real = platform::realPath(under(root_, path));
-  if (!realRoot || !real) return false;
+  if (!realRoot || !real) return {};
   const auto& rootText = realRoot->native();
   const auto& text = real->native();
-  if (text.size() < rootText.size() || text.compare(0, rootText.size(), rootText) != 0) return false;
-  if (text.size() == rootText.size()) return true;
-  const auto next = text[rootText.size()];
-  return next == '/' || next == fs::path::preferred_separator || rootText.back() == next;
+  if (text.size() < rootText.size() || text.compare(0, rootText.size(), rootText) != 0) return {};
+  if (text.size() > rootText.size()) {
+    const auto next = text[rootText.size()];
+    if (next != '/' && next != fs::path::preferred_separator && rootText.back() != next) return {};
+  }
+  std::error_code ec;
+  const auto status = fs::status(*real, ec);
+  platform::PathInfo target;
+  if (ec) return target;
+  if (fs::is_directory(status)) {
+    target.kind = Kind::folder;
+  } else if (fs::is_regular_file(status)) {
+    target.kind = Kind::file;
+    target.size = fs::file_size(*real, ec);
+    auto written = fs::last_write_time(*real, ec);
+    if (ec) return {};
+    target.modified = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(written));
+  } else {
+    target.kind = Kind::other;
+  }
+  return target;
 }
 
 FileTree::Kind DiskTree::kind(std::string_view path) const {
   if (!safeRelativePath(path)) return Kind::missing;
-  const fs::path full = under(root_, path);
-  std::error_code ec;
-  auto status = fs::status(full, ec);
-  if (ec || !inside(path)) return Kind::missing;
-  if (fs::is_directory(status)) return Kind::folder;
-  if (fs::is_regular_file(status)) return Kind::file;
-  return Kind::missing;
+  switch (lookInside(path).kind) {
+    case platform::PathInfo::Kind::folder: return Kind::folder;
+    case platform::PathInfo::Kind::file: return Kind::file;
+    default: return Kind::missing;
+  }
 }
 
 std::optional<FileData> DiskTree::read(std::string_view path) const {
   if (path.empty() || !safeRelativePath(path)) return std::nullopt;
-  fs::path file = under(root_, path);
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || !inside(path)) return std::nullopt;
-  auto written = fs::last_write_time(file, ec);
-  if (ec) return std::nullopt;
-  const auto size = fs::file_size(file, ec);
-  if (ec) return std::nullopt;
-  auto open = std::make_shared<OpenFile>(file);
+  const auto info = lookInside(path);
+  if (info.kind != platform::PathInfo::Kind::file) return std::nullopt;
+  auto open = std::make_shared<OpenFile>(under(root_, path));
   if (!open->good()) return std::nullopt;
   FileData data;
-  data.size = size;
+  data.size = info.size;
   data.source = std::move(open);
-  data.modified = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-      std::chrono::file_clock::to_sys(written));
+  data.modified = info.modified;
   char tag[64];
-  std::snprintf(tag, sizeof tag, "\"%llx-%llx\"", static_cast<unsigned long long>(size),
+  std::snprintf(tag, sizeof tag, "\"%llx-%llx\"", static_cast<unsigned long long>(info.size),
                 static_cast<unsigned long long>(
                     std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        data.modified->time_since_epoch()).count()));
+                        info.modified.time_since_epoch()).count()));
   data.etag = tag;
   return data;
 }
@@ -188,12 +205,14 @@ std::vector<FolderEntry> DiskTree::list(std::string_view folder) const {
   std::vector<FolderEntry> entries;
   if (!safeRelativePath(folder)) return entries;
   const fs::path full = under(root_, folder);
-  if (!inside(folder)) return entries;
+  if (lookInside(folder).kind != platform::PathInfo::Kind::folder) return entries;
   std::error_code ec;
   for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
     const std::string name = platform::toUtf8(it->path().filename());
-    if (!inside(folder.empty() ? name : std::string(folder) + "/" + name)) continue;
+    if (lookInside(folder.empty() ? name : std::string(folder) + "/" + name).kind ==
+        platform::PathInfo::Kind::missing)
+      continue;
     entries.push_back({name, fs::is_directory(it->path(), typeError)});
   }
   std::sort(entries.begin(), entries.end(),

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "http_message.h"
+#include "platform/platform.h"
 
 namespace kfn {
 
@@ -74,7 +75,8 @@ class DiskTree final : public FileTree {
   std::vector<FolderEntry> list(std::string_view folder) const override;
 
  private:
-  bool inside(std::string_view path) const;
+  // What the path leads to when it stays inside the folder; missing otherwise.
+  platform::PathInfo lookInside(std::string_view path) const;
   std::string root_;
 };
 

@@ -432,10 +432,13 @@ Response serveStatic(const FileTree& tree, const Request& request, std::string_v
 
   const std::string clean = cleanPath(path);
   const std::string relative = clean.substr(1);
+  const bool slashed = !path.empty() && path.back() == '/';
+  // The common case first, in one look: a file named without a trailing slash.
+  if (!slashed && !relative.empty())
+    if (auto file = tree.read(relative)) return serveFile(request, relative, *file);
   const auto kind = tree.kind(relative);
   if (kind == FileTree::Kind::missing) return textResponse(404, "404 page not found");
 
-  const bool slashed = !path.empty() && path.back() == '/';
   // A relative location resolves against the path as sent; with "." or ".." parts or doubled
   // slashes in it, that is not where the cleaned path points, so the location is absolute then.
   const bool alreadyClean = clean == path || clean + "/" == path;
@@ -445,16 +448,12 @@ Response serveStatic(const FileTree& tree, const Request& request, std::string_v
   if (kind == FileTree::Kind::folder) {
     if (!slashed) return relocate(std::string(baseName(clean)) + "/", clean == "/" ? "/" : clean + "/");
     std::string index = relative.empty() ? "index.html" : relative + "/index.html";
-    if (tree.kind(index) == FileTree::Kind::file) {
-      if (auto file = tree.read(index)) return serveFile(request, index, *file);
-      return textResponse(404, "404 page not found");
-    }
+    if (auto file = tree.read(index)) return serveFile(request, index, *file);
+    if (tree.kind(index) == FileTree::Kind::file) return textResponse(404, "404 page not found");
     return folderListing(tree, relative);
   }
   if (slashed) return relocate("../" + std::string(baseName(clean)), clean);
-  auto file = tree.read(relative);  // the file may have gone since kind() looked
-  if (!file) return textResponse(404, "404 page not found");
-  return serveFile(request, relative, *file);
+  return textResponse(404, "404 page not found");  // a file that went between the two looks
 }
 
 }  // namespace kfn

@@ -2,6 +2,7 @@
 // (windows.cpp, posix.cpp); nothing outside this folder asks which system it runs on.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -51,9 +52,15 @@ bool profileInUse(const std::filesystem::path& profile);
 // The path with every link (symbolic link, junction) resolved; nothing when it does not exist.
 std::optional<std::filesystem::path> realPath(const std::filesystem::path& path);
 
-// False when the path is surely not a link (symbolic link, junction or other reparse point): it
-// then leads where its name says. True for a link, or when the system cannot tell.
-bool mayBeLink(const std::filesystem::path& path);
+// What one look at a path, not following a link, tells: one system call per request part.
+struct PathInfo {
+  enum class Kind { missing, file, folder, link, other } kind = Kind::missing;
+  std::uint64_t size = 0;
+  std::chrono::system_clock::time_point modified;
+};
+// A link is any symbolic link, junction or other reparse point; "link" is also the answer when the
+// system cannot tell.
+PathInfo lookAt(const std::filesystem::path& path);
 
 // Fills out with bytes from the system's cryptographic random source; false on failure.
 bool randomBytes(void* out, std::size_t size);

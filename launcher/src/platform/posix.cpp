@@ -212,9 +212,18 @@ std::optional<fs::path> realPath(const fs::path& path) {
   return out;
 }
 
-bool mayBeLink(const fs::path& path) {
+PathInfo lookAt(const fs::path& path) {
   struct stat info{};
-  return ::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode);
+  PathInfo out;
+  if (::lstat(path.c_str(), &info) != 0) return out;
+  out.kind = S_ISLNK(info.st_mode)   ? PathInfo::Kind::link
+             : S_ISREG(info.st_mode) ? PathInfo::Kind::file
+             : S_ISDIR(info.st_mode) ? PathInfo::Kind::folder
+                                     : PathInfo::Kind::other;
+  out.size = static_cast<std::uint64_t>(info.st_size);
+  out.modified = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+  return out;
 }
 
 bool randomBytes(void* out, std::size_t size) {

@@ -221,9 +221,22 @@ std::optional<fs::path> realPath(const fs::path& path) {
   return fs::path(out);
 }
 
-bool mayBeLink(const fs::path& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+PathInfo lookAt(const fs::path& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  PathInfo out;
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return out;
+  const DWORD attributes = data.dwFileAttributes;
+  out.kind = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? PathInfo::Kind::link
+             : (attributes & FILE_ATTRIBUTE_DIRECTORY)   ? PathInfo::Kind::folder
+                                                         : PathInfo::Kind::file;
+  out.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  // FILETIME counts 100 ns steps since 1601-01-01; the system clock counts from 1970-01-01.
+  const std::uint64_t ticks =
+      (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+  const auto since1601 = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>(static_cast<std::int64_t>(ticks));
+  out.modified = std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(since1601 - std::chrono::seconds(11644473600LL)));
+  return out;
 }
 
 bool randomBytes(void* out, std::size_t size) {
