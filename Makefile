@@ -20,7 +20,7 @@ export WINEPREFIX := $(CURDIR)/build/wineprefix
 export WINEDEBUG := -all
 export WINEDLLOVERRIDES := mscoree,mshtml=
 
-.PHONY: build run serve test test-launcher test-windows test-page bench deps deps-apt deps-npm www-libs native windows clean \
+.PHONY: build run serve test test-launcher test-windows test-page bench bench-server deps deps-apt deps-npm www-libs native windows clean \
 	service service-build deps-service test-service bench-service
 
 define apt_install
@@ -102,6 +102,11 @@ bench: native service-build
 bench-service: service-build
 	$(call apt_install,$(SERVICE_BENCH_PACKAGES))
 	bench/service-sync.sh
+
+# Only the server benchmark (the launcher against nginx); KUZEYFENI_BIN picks another build.
+bench-server: native
+	$(call apt_install,$(BENCH_PACKAGES))
+	bench/server.sh
 
 clean:
 	rm -rf build

@@ -3,7 +3,9 @@
 #   - the application page (/) from the files built into the launcher,
 #   - the application page from an update folder (the launcher then reads surum.txt and checks
 #     index.html and paket.js on every request, which is part of what is measured),
-#   - a 1 MB file of random bytes from that update folder.
+#   - a 1 MB file of random bytes from that update folder,
+#   - the memory peak of a fresh launcher while 64 connections fetch an 8.5 MB page from the
+#     update folder (the size the application page once had), beside nginx's workers' peak.
 # nginx serves a copy of the same folder with the same 1 MB file.
 #
 # The machine is shared: each case warms both servers up, then runs wrk on them in turn for
@@ -24,6 +26,7 @@ rounds=${WRK_ROUNDS:-3}
 warmup=${WRK_WARMUP:-3s}
 cores=$(nproc)
 big_file=bir-mb.bin
+big_page=buyuk-sayfa.html
 
 for tool in wrk nginx curl node; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (make bench installs it)" >&2; exit 1; }
@@ -59,9 +62,12 @@ update_data="$work/update/Pergelim/Kuzeyfeni"
 mkdir -p "$update_data" "$work/embedded" "$work/nginx"
 cp -R "$repo/www" "$update_data/www"
 cp "$work/$big_file" "$update_data/www/"
+{ cat "$repo/www/index.html"; printf '<!--'; head -c $((8704 * 1024)) /dev/zero | tr '\0' 'x'; printf -- '-->\n'; } \
+  >"$work/$big_page"
+cp "$work/$big_page" "$update_data/www/"
 printf '9.9\n' >"$update_data/surum.txt"
 cp -R "$repo/www" "$work/nginx/www"
-cp "$work/$big_file" "$work/nginx/www/"
+cp "$work/$big_file" "$work/$big_page" "$work/nginx/www/"
 chmod -R a+rX "$work/nginx"
 
 # ---- servers ----
@@ -201,6 +207,33 @@ check_file "${address}$big_file" "$work/$big_file"
 compare "application page (update folder)" "$address" "$nginx_url"
 compare "1 MB file (update folder)" "${address}$big_file" "${nginx_url}$big_file"
 
+# Peak resident memory (VmHWM, kB) of a process since it started; for nginx, its largest worker.
+peak_kb() {
+  awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
+}
+nginx_workers_peak_kb() {
+  local pid peak=0 kb
+  for pid in $(pgrep -P "$1"); do
+    kb=$(peak_kb "$pid" 2>/dev/null || echo 0)
+    [ "${kb:-0}" -gt "$peak" ] && peak=$kb
+  done
+  echo "$peak"
+}
+
+stop_process "${pids[-1]}"
+unset 'pids[-1]'
+nginx_pid=${pids[0]}
+start_launcher "$work/update" "$work/update-memory.log"
+check_file "${address}$big_page" "$work/$big_page"
+echo "Measuring: memory, 8.5 MB page to 64 connections" >&2
+measure_memory() {  # url
+  wrk -t"$threads" -c64 -d"$duration" "$1" >/dev/null
+}
+measure_memory "${address}$big_page"
+measure_memory "${nginx_url}$big_page"
+launcher_peak=$(peak_kb "${pids[-1]}")
+nginx_peak=$(nginx_workers_peak_kb "$nginx_pid")
+
 echo
 echo "wrk -t$threads -c$connections -d$duration --latency on 127.0.0.1, median of $rounds rounds taken in" \
   "turn after a $warmup warm-up;"
@@ -213,3 +246,5 @@ for row in "${rows[@]}"; do
     printf "%-34s %13.0f %13.0f %7.2f %10.2fms %10.2fms %7.2f\n", l, a, b, a / b, c, d, (d > 0 ? c / d : 0) }'
 done
 echo "ratio = launcher / nginx (requests/s: higher is better; p99 latency: lower is better)"
+echo "memory peak (VmHWM), $(( $(stat -c %s "$work/$big_page") / 1024 )) kB page to 64 connections for $duration:" \
+  "launcher $((launcher_peak / 1024)) MB (whole process), nginx $((nginx_peak / 1024)) MB (largest worker)"

@@ -1,7 +1,9 @@
 #!/usr/bin/env node
 // Draws the application icons (www/icon-192.png, www/icon-512.png): a light four-pointed north
 // star on the theme's orange. The star stays inside the central circle that maskable icons keep.
-// Run once after changing the drawing; the PNGs are committed.
+// The same drawing, at the sizes Windows shows a program in, makes the executable's icon
+// (launcher/res/kuzeyfeni.ico, PNG images in an icon file).
+// Run once after changing the drawing; the PNGs and the icon file are committed.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -90,6 +92,27 @@ function ciz(boyut) {
   return png(boyut, boyut, rgb);
 }
 
+// An icon file whose images are PNGs (read by every Windows since Vista).
+function ico(boyutlar) {
+  const resimler = boyutlar.map(ciz);
+  const baslik = Buffer.alloc(6 + 16 * resimler.length);
+  baslik.writeUInt16LE(0, 0);
+  baslik.writeUInt16LE(1, 2); // icon
+  baslik.writeUInt16LE(resimler.length, 4);
+  let konum = baslik.length;
+  resimler.forEach((resim, i) => {
+    const k = 6 + 16 * i;
+    baslik[k] = boyutlar[i] >= 256 ? 0 : boyutlar[i]; // 0 stands for 256
+    baslik[k + 1] = baslik[k];
+    baslik.writeUInt16LE(1, k + 4);  // planes
+    baslik.writeUInt16LE(24, k + 6); // bits per pixel
+    baslik.writeUInt32LE(resim.length, k + 8);
+    baslik.writeUInt32LE(konum, k + 12);
+    konum += resim.length;
+  });
+  return Buffer.concat([baslik, ...resimler]);
+}
+
 if (require.main === module) {
   const www = path.join(__dirname, '..', 'www');
   for (const boyut of [192, 512]) {
@@ -97,4 +120,8 @@ if (require.main === module) {
     fs.writeFileSync(dosya, ciz(boyut));
     console.log(dosya);
   }
+  const simge = path.join(__dirname, '..', 'launcher', 'res', 'kuzeyfeni.ico');
+  fs.mkdirSync(path.dirname(simge), { recursive: true });
+  fs.writeFileSync(simge, ico([16, 24, 32, 48, 64, 256]));
+  console.log(simge);
 }

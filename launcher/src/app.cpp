@@ -10,9 +10,9 @@ int launcherMain(const std::vector<std::string>& arguments) {
   platform::hideConsole();
   switch (chooseMode(arguments)) {
     case Mode::selfTest:
-      return kendiniDene();
+      return runSelfTest();
     case Mode::serverOnly:
-      yalnizSunucu();
+      serveOnly();
       return 0;
     case Mode::updateRefused:
       platform::messageBox(kUpdateMessage);

@@ -1,6 +1,7 @@
 #include "file_source.h"
 
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,7 +40,7 @@ static long long versionPart(std::string_view part) {
   return value;
 }
 
-bool yeniMi(std::string_view a, std::string_view b) {
+bool isNewerVersion(std::string_view a, std::string_view b) {
   while (!a.empty() || !b.empty()) {
     auto cutA = a.find('.'), cutB = b.find('.');
     long long partA = versionPart(a.substr(0, cutA)), partB = versionPart(b.substr(0, cutB));
@@ -50,42 +51,75 @@ bool yeniMi(std::string_view a, std::string_view b) {
   return false;
 }
 
-static std::optional<std::string> readText(const fs::path& file) {
+// Anything that is not a readable regular file of at most limit bytes gives nothing: a folder
+// named surum.txt, a device, a file that vanishes meanwhile.
+static std::optional<std::string> readText(const fs::path& file, std::uintmax_t limit) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
+  std::string text;
+  char chunk[4096];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > limit) return std::nullopt;
+  }
   return text;
 }
 
-std::string kuruluSurum(const std::string& dataFolder) {
-  auto text = readText(platform::fromUtf8(dataFolder) / "surum.txt");
-  return text ? std::string(trim(*text)) : std::string(kVersion);
+std::string versionText(std::string_view raw) {
+  // Windows tools write text with a byte-order mark, often as UTF-16. A version is ASCII, so any
+  // other character only has to stay something that is not a digit.
+  const bool littleEndian = raw.substr(0, 2) == "\xff\xfe";
+  if (littleEndian || raw.substr(0, 2) == "\xfe\xff") {
+    std::string out;
+    for (std::size_t i = 2; i + 1 < raw.size(); i += 2) {
+      const unsigned char low = static_cast<unsigned char>(raw[littleEndian ? i : i + 1]);
+      const unsigned char high = static_cast<unsigned char>(raw[littleEndian ? i + 1 : i]);
+      out += high == 0 && low < 0x80 ? static_cast<char>(low) : '?';
+    }
+    return std::string(trim(out));
+  }
+  if (raw.substr(0, 3) == "\xef\xbb\xbf") raw.remove_prefix(3);
+  return std::string(trim(raw));
 }
 
-std::string diskWWW(const std::string& dataFolder) {
-  if (!yeniMi(kuruluSurum(dataFolder), kVersion)) return {};
-  fs::path folder = platform::fromUtf8(dataFolder) / "www";
+std::string installedVersion(const std::string& dataFolder) {
+  auto text = readText(platform::fromUtf8(dataFolder) / "surum.txt", 4096);
+  return text ? versionText(*text) : std::string(kVersion);
+}
+
+static bool isFile(const fs::path& file) {
   std::error_code ec;
-  if (!fs::exists(folder / "index.html", ec) || !fs::exists(folder / "paket.js", ec)) return {};
-  return platform::toUtf8(folder);
+  return fs::is_regular_file(file, ec);
 }
 
-Source kaynak(const std::string& dataFolder) {
+std::string updateFolder(const std::string& dataFolder) {
+  try {
+    if (!isNewerVersion(installedVersion(dataFolder), kVersion)) return {};
+    fs::path folder = platform::fromUtf8(dataFolder) / "www";
+    if (!isFile(folder / "index.html") || !isFile(folder / "paket.js")) return {};
+    return platform::toUtf8(folder);
+  } catch (...) {
+    return {};  // whatever cannot be read is no update
+  }
+}
+
+Source chooseSource(const std::string& dataFolder) {
   static const std::shared_ptr<const FileTree> embedded(&embeddedWww(), [](const FileTree*) {});
-  if (std::string disk = diskWWW(dataFolder); !disk.empty())
+  if (std::string disk = updateFolder(dataFolder); !disk.empty())
     return {std::make_shared<DiskTree>(disk), disk};
   return {embedded, std::string(kEmbeddedSourceName)};
 }
 
-std::optional<std::string> kuzeyfeniPaketiMi(const std::string& folder) {
+std::optional<std::string> checkPackage(const std::string& folder) {
   fs::path root = platform::fromUtf8(folder);
   std::error_code ec;
   if (!fs::exists(root / "index.html", ec)) return "Pakette www/index.html yok";
-  auto paket = readText(root / "paket.js");
-  if (!paket) return "Pakette www/paket.js yok";
+  auto record = readText(root / "paket.js", 64 * 1024 * 1024);
+  if (!record) return "Pakette www/paket.js yok";
   std::string key = "\"tur\": \"" + std::string(kEdition) + "\"";
-  if (paket->find(key) == std::string::npos)
+  if (record->find(key) == std::string::npos)
     return "Paket " + std::string(kProgramName) + " için değil (paket.js tur ≠ " +
            std::string(kEdition) + ")";
   return std::nullopt;

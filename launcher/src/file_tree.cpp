@@ -36,8 +36,16 @@ std::optional<FileData> EmbeddedTree::read(std::string_view path) const {
   if (it == files_.end() || it->name != path) return std::nullopt;
   FileData data;
   data.bytes = std::string_view(reinterpret_cast<const char*>(it->data), it->size);
+  data.size = it->size;
   data.etag = std::string(it->etag);
   return data;
+}
+
+std::string FileData::head(std::size_t limit) const {
+  if (!source) return std::string(bytes.substr(0, limit));
+  std::string out(static_cast<std::size_t>(std::min<std::uint64_t>(limit, size)), '\0');
+  out.resize(source->read(0, out.data(), out.size()));
+  return out;
 }
 
 std::vector<FolderEntry> EmbeddedTree::list(std::string_view folder) const {
@@ -88,6 +96,26 @@ bool safeRelativePath(std::string_view path) {
   return true;
 }
 
+namespace {
+
+class OpenFile final : public ByteSource {
+ public:
+  explicit OpenFile(const fs::path& file) : in_(file, std::ios::binary) {}
+  bool good() const { return static_cast<bool>(in_); }
+  std::size_t read(std::uint64_t offset, char* out, std::size_t size) override {
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(offset));
+    if (!in_) return 0;
+    in_.read(out, static_cast<std::streamsize>(size));
+    return static_cast<std::size_t>(in_.gcount());
+  }
+
+ private:
+  std::ifstream in_;
+};
+
+}  // namespace
+
 DiskTree::DiskTree(std::string root) : root_(std::move(root)) {}
 
 static fs::path under(const std::string& root, std::string_view path) {
@@ -96,40 +124,79 @@ static fs::path under(const std::string& root, std::string_view path) {
   return p;
 }
 
+// path is relative and has no "." or ".." part, so only a link on the way can lead out. Each
+// part is looked at once, without following links; only when one is a link is the whole path
+// resolved and compared with the resolved folder, so that a link that stays inside still works.
+platform::PathInfo DiskTree::lookInside(std::string_view path) const {
+  using Kind = platform::PathInfo::Kind;
+  fs::path walked = platform::fromUtf8(root_);
+  platform::PathInfo info;
+  info.kind = Kind::folder;  // the folder itself
+  for (std::size_t start = 0; start < path.size();) {
+    std::size_t end = std::min(path.find('/', start), path.size());
+    walked /= platform::fromUtf8(path.substr(start, end - start));
+    info = platform::lookAt(walked);
+    if (info.kind == Kind::link) break;
+    if (info.kind != Kind::folder && end < path.size()) return {};
+    start = end + 1;
+  }
+  if (path.empty() || info.kind != Kind::link) {
+    if (path.empty() && platform::lookAt(walked).kind == Kind::missing) return {};
+    return info;
+  }
+  auto realRoot = platform::realPath(platform::fromUtf8(root_));
+  auto real = platform::realPath(under(root_, path));
+  if (!realRoot || !real) return {};
+  const auto& rootText = realRoot->native();
+  const auto& text = real->native();
+  if (text.size() < rootText.size() || text.compare(0, rootText.size(), rootText) != 0) return {};
+  if (text.size() > rootText.size()) {
+    const auto next = text[rootText.size()];
+    if (next != '/' && next != fs::path::preferred_separator && rootText.back() != next) return {};
+  }
+  std::error_code ec;
+  const auto status = fs::status(*real, ec);
+  platform::PathInfo target;
+  if (ec) return target;
+  if (fs::is_directory(status)) {
+    target.kind = Kind::folder;
+  } else if (fs::is_regular_file(status)) {
+    target.kind = Kind::file;
+    target.size = fs::file_size(*real, ec);
+    auto written = fs::last_write_time(*real, ec);
+    if (ec) return {};
+    target.modified = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+        std::chrono::file_clock::to_sys(written));
+  } else {
+    target.kind = Kind::other;
+  }
+  return target;
+}
+
 FileTree::Kind DiskTree::kind(std::string_view path) const {
   if (!safeRelativePath(path)) return Kind::missing;
-  std::error_code ec;
-  auto status = fs::status(under(root_, path), ec);
-  if (ec) return Kind::missing;
-  if (fs::is_directory(status)) return Kind::folder;
-  if (fs::is_regular_file(status)) return Kind::file;
-  return Kind::missing;
+  switch (lookInside(path).kind) {
+    case platform::PathInfo::Kind::folder: return Kind::folder;
+    case platform::PathInfo::Kind::file: return Kind::file;
+    default: return Kind::missing;
+  }
 }
 
 std::optional<FileData> DiskTree::read(std::string_view path) const {
   if (path.empty() || !safeRelativePath(path)) return std::nullopt;
-  fs::path file = under(root_, path);
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  auto written = fs::last_write_time(file, ec);
-  if (ec) return std::nullopt;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  auto text = std::make_shared<std::string>(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(text->data(), size)) return std::nullopt;  // shrank while we read
+  const auto info = lookInside(path);
+  if (info.kind != platform::PathInfo::Kind::file) return std::nullopt;
+  auto open = std::make_shared<OpenFile>(under(root_, path));
+  if (!open->good()) return std::nullopt;
   FileData data;
-  data.owner = text;
-  data.bytes = *text;
-  data.modified = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-      std::chrono::file_clock::to_sys(written));
+  data.size = info.size;
+  data.source = std::move(open);
+  data.modified = info.modified;
   char tag[64];
-  std::snprintf(tag, sizeof tag, "\"%zx-%llx\"", text->size(),
+  std::snprintf(tag, sizeof tag, "\"%llx-%llx\"", static_cast<unsigned long long>(info.size),
                 static_cast<unsigned long long>(
                     std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        data.modified->time_since_epoch()).count()));
+                        info.modified.time_since_epoch()).count()));
   data.etag = tag;
   return data;
 }
@@ -137,11 +204,16 @@ std::optional<FileData> DiskTree::read(std::string_view path) const {
 std::vector<FolderEntry> DiskTree::list(std::string_view folder) const {
   std::vector<FolderEntry> entries;
   if (!safeRelativePath(folder)) return entries;
+  const fs::path full = under(root_, folder);
+  if (lookInside(folder).kind != platform::PathInfo::Kind::folder) return entries;
   std::error_code ec;
-  for (fs::directory_iterator it(under(root_, folder), ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    entries.push_back({platform::toUtf8(it->path().filename()), it->is_directory(typeError)});
+    const std::string name = platform::toUtf8(it->path().filename());
+    if (lookInside(folder.empty() ? name : std::string(folder) + "/" + name).kind ==
+        platform::PathInfo::Kind::missing)
+      continue;
+    entries.push_back({name, fs::is_directory(it->path(), typeError)});
   }
   std::sort(entries.begin(), entries.end(),
             [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });

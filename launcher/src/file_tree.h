@@ -4,19 +4,29 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "http_message.h"
+#include "platform/platform.h"
+
 namespace kfn {
 
+// One file, opened but not read: embedded files are bytes in memory, disk files are read as
+// they are sent.
 struct FileData {
-  std::string_view bytes;
-  std::shared_ptr<const std::string> owner;  // keeps bytes alive when they were read from disk
+  std::uint64_t size = 0;
+  std::string_view bytes;               // the whole file, for embedded files
+  std::shared_ptr<ByteSource> source;   // the open file, for disk files
   std::optional<std::chrono::system_clock::time_point> modified;  // disk files only
   std::string etag;                                              // quoted, strong
+
+  std::string head(std::size_t limit) const;  // the first bytes, for telling a type
 };
 
 struct FolderEntry {
@@ -55,6 +65,8 @@ class EmbeddedTree final : public FileTree {
 // The page folder compiled into this executable.
 const EmbeddedTree& embeddedWww();
 
+// A folder on disk. A link (symbolic link, junction) is followed only where it stays inside the
+// folder: whatever lies outside is neither served nor listed.
 class DiskTree final : public FileTree {
  public:
   explicit DiskTree(std::string root);  // UTF-8 path of the folder
@@ -63,6 +75,8 @@ class DiskTree final : public FileTree {
   std::vector<FolderEntry> list(std::string_view folder) const override;
 
  private:
+  // What the path leads to when it stays inside the folder; missing otherwise.
+  platform::PathInfo lookInside(std::string_view path) const;
   std::string root_;
 };
 

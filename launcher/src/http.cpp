@@ -10,6 +10,8 @@
 #include <functional>
 #include <limits>
 #include <atomic>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -32,16 +34,75 @@ constexpr std::size_t kHeaderLimit = 16 * 1024;
 constexpr std::uint64_t kRequestBodyLimit = 1024 * 1024;
 constexpr auto kIdleTimeout = 60s;
 constexpr auto kDrainTimeout = 2s;
+constexpr std::size_t kChunkSize = 64 * 1024;
+// Connections open at once; past it the oldest connection that waits for a request is closed.
+constexpr std::size_t kMaxConnections = 256;
+// Descriptors kept free for files being served and for the system's own needs.
+constexpr std::size_t kDescriptorReserve = 16;
+constexpr auto kFirstAcceptPause = 10ms;
+constexpr auto kLongestAcceptPause = 1s;
 
 tcp::endpoint loopback(unsigned short port) {
   return {asio::ip::make_address_v4(std::string(kLoopbackHost)), port};
 }
 
+std::size_t connectionLimit() {
+  const std::size_t descriptors = platform::descriptorLimit();
+  if (descriptors == 0) return kMaxConnections;
+  // Each connection holds a socket and, while it sends a disk file, that file.
+  const std::size_t room = descriptors > 2 * kDescriptorReserve ? (descriptors - kDescriptorReserve) / 2 : 4;
+  return std::clamp<std::size_t>(room, 4, kMaxConnections);
+}
+
+class Session;
+
+// The open connections, oldest first, so that the server can make room when it must.
+class Connections {
+ public:
+  using Handle = std::list<std::weak_ptr<Session>>::iterator;
+  Handle add(const std::shared_ptr<Session>& session) {
+    std::lock_guard lock(mutex_);
+    return open_.insert(open_.end(), session);
+  }
+  void remove(Handle handle) {
+    std::lock_guard lock(mutex_);
+    open_.erase(handle);
+  }
+  std::size_t size() {
+    std::lock_guard lock(mutex_);
+    return open_.size();
+  }
+  // Closes the oldest connection that is waiting for its client; false when none is.
+  bool closeOldestWaiting();
+
+ private:
+  std::mutex mutex_;
+  std::list<std::weak_ptr<Session>> open_;
+};
+
 class Session : public std::enable_shared_from_this<Session> {
  public:
-  Session(tcp::socket socket, const Router& router) : stream_(std::move(socket)), router_(router) {}
+  // port: the listener's, which the request's Host must name (asked of the listener, since
+  // wine does not report the port of an accepted socket).
+  Session(tcp::socket socket, const Router& router, Connections& connections, unsigned short port)
+      : stream_(std::move(socket)), router_(router), connections_(connections), localPort_(port) {}
+  ~Session() {
+    if (registered_) connections_.remove(handle_);
+  }
 
-  void start() { readRequest(); }
+  void start() {
+    handle_ = connections_.add(shared_from_this());
+    registered_ = true;
+    readRequest();
+  }
+
+  bool waiting() const { return waiting_; }
+
+  // From any thread: ends the connection on its own strand.
+  void closeFromOutside() {
+    waiting_ = false;  // not chosen twice
+    asio::post(stream_.get_executor(), [self = shared_from_this()] { self->close(); });
+  }
 
  private:
   void readRequest() {
@@ -49,31 +110,44 @@ class Session : public std::enable_shared_from_this<Session> {
     parser_->header_limit(kHeaderLimit);
     parser_->body_limit(kRequestBodyLimit);
     stream_.expires_after(kIdleTimeout);
+    waiting_ = true;
     http::async_read(stream_, buffer_, *parser_,
                      beast::bind_front_handler(&Session::onRead, shared_from_this()));
   }
 
   void onRead(beast::error_code ec, std::size_t) {
+    waiting_ = false;
+    try {
+      answer(ec);
+    } catch (...) {
+      close();  // nothing a request brings may end the server
+    }
+  }
+
+  void answer(beast::error_code ec) {
     if (ec == http::error::end_of_stream || ec == beast::error::timeout ||
         ec == asio::error::operation_aborted)
       return close();
     if (ec) {
       if (ec.category() != http::make_error_code(http::error::bad_method).category())
         return close();
-      const int status = ec == http::error::header_limit ? 431
-                         : ec == http::error::body_limit ? 413
-                                                         : 400;
+      const auto [status, text] = ec == http::error::header_limit
+                                      ? std::pair(431, "431 Request Header Fields Too Large")
+                                  : ec == http::error::body_limit
+                                      ? std::pair(413, "413 Content Too Large")
+                                      : std::pair(400, "400 Bad Request");
       Response error;
       error.status = status;
       error.set("Content-Type", "text/plain; charset=utf-8");
       error.set("X-Content-Type-Options", "nosniff");
-      error.setBody(std::to_string(status) + " Bad Request");
+      error.setBody(text);
       return send(std::move(error), false, false, 11);
     }
     const auto& message = parser_->get();
     Request request;
     request.method = std::string(message.method_string());
     request.target = std::string(message.target());
+    request.localPort = localPort_;
     for (const auto& field : message)
       request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
     Response response = router_.handle(request);
@@ -82,6 +156,38 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void send(Response response, bool keepAlive, bool headOnly, unsigned version) {
+    stream_.expires_after(kIdleTimeout);
+    if (response.source && !headOnly && response.sourceLength <= kChunkSize) {
+      // Small enough to go out with the headers in one write: no second round trip.
+      auto bytes = std::make_shared<std::string>(static_cast<std::size_t>(response.sourceLength), '\0');
+      std::size_t got = 0;
+      while (got < bytes->size()) {
+        std::size_t n = response.source->read(response.sourceOffset + got, bytes->data() + got,
+                                              bytes->size() - got);
+        if (n == 0) return close();  // shrank meanwhile: the promised length cannot be kept
+        got += n;
+      }
+      response.source.reset();
+      response.body = *bytes;
+      response.owner = std::move(bytes);
+    }
+    if (response.source) {
+      // Headers first, then the file in chunks: memory per connection is one chunk.
+      header_.emplace();
+      auto& out = *header_;
+      out.version(version);
+      out.result(static_cast<unsigned>(response.status));
+      for (auto& [name, value] : response.headers) out.set(name, value);
+      out.keep_alive(keepAlive);
+      if (!headOnly) {
+        source_ = std::move(response.source);
+        sourceAt_ = response.sourceOffset;
+        sourceLeft_ = response.sourceLength;
+      }
+      http::async_write(stream_, out,
+                        beast::bind_front_handler(&Session::onHeader, shared_from_this(), keepAlive));
+      return;
+    }
     response_.emplace();
     auto& out = *response_;
     out.version(version);
@@ -91,9 +197,42 @@ class Session : public std::enable_shared_from_this<Session> {
     out.body() = http::span_body<const char>::value_type(
         response.body.data(), headOnly ? 0 : response.body.size());
     bodyOwner_ = std::move(response.owner);
-    stream_.expires_after(kIdleTimeout);
     http::async_write(stream_, out,
                       beast::bind_front_handler(&Session::onWrite, shared_from_this(), keepAlive));
+  }
+
+  void onHeader(bool keepAlive, beast::error_code ec, std::size_t) {
+    header_.reset();
+    if (ec) return finish(keepAlive, ec);
+    sendChunk(keepAlive);
+  }
+
+  void sendChunk(bool keepAlive) {
+    if (sourceLeft_ == 0) return finish(keepAlive, {});
+    if (chunk_.empty()) chunk_.resize(kChunkSize);
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk_.size(), sourceLeft_));
+    const std::size_t got = source_->read(sourceAt_, chunk_.data(), want);
+    // A file that shrank meanwhile cannot fill the length already promised.
+    if (got == 0) return finish(false, asio::error::eof);
+    sourceAt_ += got;
+    sourceLeft_ -= got;
+    stream_.expires_after(kIdleTimeout);
+    asio::async_write(stream_, asio::buffer(chunk_.data(), got),
+                      [self = shared_from_this(), keepAlive](beast::error_code ec, std::size_t) {
+                        if (ec) return self->finish(keepAlive, ec);
+                        try {
+                          self->sendChunk(keepAlive);
+                        } catch (...) {
+                          self->close();
+                        }
+                      });
+  }
+
+  void finish(bool keepAlive, beast::error_code ec) {
+    source_.reset();
+    sourceLeft_ = 0;
+    std::vector<char>().swap(chunk_);
+    onWrite(keepAlive, ec, 0);
   }
 
   void onWrite(bool keepAlive, beast::error_code ec, std::size_t) {
@@ -111,6 +250,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::error_code ignored;
     stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     stream_.expires_after(kDrainTimeout);
+    waiting_ = true;
     drain();
   }
 
@@ -131,11 +271,41 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
   const Router& router_;
+  Connections& connections_;
+  Connections::Handle handle_{};
+  bool registered_ = false;
+  std::atomic<bool> waiting_{false};
+  unsigned short localPort_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<http::response<http::span_body<const char>>> response_;
+  std::optional<http::response<http::empty_body>> header_;
   std::shared_ptr<const std::string> bodyOwner_;
+  std::shared_ptr<ByteSource> source_;
+  std::uint64_t sourceAt_ = 0, sourceLeft_ = 0;
+  std::vector<char> chunk_;
   std::array<char, 4096> drainBuffer_{};
 };
+
+bool Connections::closeOldestWaiting() {
+  // Released only after the lock: dropping the last reference ends a session, which unregisters.
+  std::vector<std::shared_ptr<Session>> seen;
+  std::shared_ptr<Session> oldest;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& weak : open_) {
+      auto session = weak.lock();
+      if (!session) continue;
+      seen.push_back(session);
+      if (session->waiting()) {
+        oldest = std::move(session);
+        break;
+      }
+    }
+  }
+  if (!oldest) return false;
+  oldest->closeFromOutside();
+  return true;
+}
 
 }  // namespace
 
@@ -145,14 +315,54 @@ struct HttpServer::Impl {
   void accept() {
     acceptor->async_accept(asio::make_strand(*context), [this](beast::error_code ec, tcp::socket socket) {
       if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
-      if (!ec) std::make_shared<Session>(std::move(socket), router)->start();
+      if (ec) return pauseAfter(ec);
+      acceptPause = kFirstAcceptPause;
+      try {
+        // Headers and body may leave in separate writes: without this the second waits for the
+        // client's delayed acknowledgement of the first.
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        if (connections.size() >= maxConnections) connections.closeOldestWaiting();
+        std::make_shared<Session>(std::move(socket), router, connections, port)->start();
+      } catch (...) {
+        // Out of memory for one more connection: that one is dropped, the others go on.
+      }
       accept();
     });
+  }
+
+  // An accept that fails (out of descriptors, say) would fail again at once: retrying in a loop
+  // spins a core and answers no one. Make room by closing the oldest waiting connection, and wait
+  // a little longer after each failure in a row.
+  void pauseAfter(beast::error_code) {
+    connections.closeOldestWaiting();
+    acceptTimer->expires_after(acceptPause);
+    acceptPause = std::min<std::chrono::milliseconds>(acceptPause * 2, kLongestAcceptPause);
+    acceptTimer->async_wait([this](beast::error_code ec) {
+      if (ec == asio::error::operation_aborted || !acceptor || !acceptor->is_open()) return;
+      accept();
+    });
+  }
+
+  void runContext() {
+    // A handler that throws must not end the thread and with it, in the end, the server.
+    for (;;) {
+      try {
+        context->run();
+        return;
+      } catch (...) {
+      }
+    }
   }
 
   Router router;
   std::unique_ptr<asio::io_context> context = std::make_unique<asio::io_context>();
   std::optional<tcp::acceptor> acceptor{std::in_place, *context};
+  std::optional<asio::steady_timer> acceptTimer{std::in_place, *context};
+  std::chrono::milliseconds acceptPause = kFirstAcceptPause;
+  Connections connections;
+  unsigned short port = 0;  // the listener's
+  const std::size_t maxConnections = connectionLimit();
   std::vector<std::thread> threads;
   std::atomic<bool> accepting{false};
 };
@@ -176,6 +386,7 @@ bool HttpServer::listen(unsigned short port) {
     acceptor.close(ec);
     return false;
   }
+  impl_->port = this->port();
   return true;
 }
 
@@ -192,15 +403,15 @@ void HttpServer::start() {
   if (!impl_->context || impl_->accepting.exchange(true)) return;
   impl_->accept();
   for (unsigned i = 0; i < serverThreads(); ++i)
-    impl_->threads.emplace_back([context = impl_->context.get()] { context->run(); });
+    impl_->threads.emplace_back([impl = impl_.get()] { impl->runContext(); });
 }
 
 void HttpServer::run() {
   if (!impl_->context || impl_->accepting.exchange(true)) return;
   impl_->accept();
   for (unsigned i = 1; i < serverThreads(); ++i)
-    impl_->threads.emplace_back([context = impl_->context.get()] { context->run(); });
-  impl_->context->run();
+    impl_->threads.emplace_back([impl = impl_.get()] { impl->runContext(); });
+  impl_->runContext();
 }
 
 void HttpServer::stop() {
@@ -210,6 +421,7 @@ void HttpServer::stop() {
     if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
   impl_->threads.clear();
   impl_->acceptor.reset();
+  impl_->acceptTimer.reset();
   // Destroying the context destroys every pending handler and with it each open connection.
   impl_->context.reset();
 }

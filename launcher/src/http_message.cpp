@@ -19,6 +19,12 @@ static std::string_view find(const Headers& headers, std::string_view name) {
 }
 
 std::string_view Request::header(std::string_view name) const { return find(headers, name); }
+
+std::size_t Request::headerCount(std::string_view name) const {
+  std::size_t n = 0;
+  for (const auto& field : headers) n += equalsIgnoringCase(field.first, name);
+  return n;
+}
 std::string_view Response::header(std::string_view name) const { return find(headers, name); }
 
 void Response::set(std::string_view name, std::string value) {

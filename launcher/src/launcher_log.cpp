@@ -21,6 +21,7 @@ LauncherLog::LauncherLog(const std::string& dataFolder) {
   const fs::path file = platform::fromUtf8(dataFolder) / "baslatici.log";
   std::error_code ec;
   if (fs::file_size(file, ec) > kLogSizeLimit && !ec) fs::remove(file, ec);
+  platform::createSharedFile(file);  // 0644 whatever the umask; the stream would obey the umask
   file_.open(file, std::ios::app | std::ios::binary);
 }
 

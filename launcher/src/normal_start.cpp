@@ -7,6 +7,7 @@
 #include "constants.h"
 #include "file_source.h"
 #include "http.h"
+#include "identity.h"
 #include "launcher_log.h"
 #include "platform/platform.h"
 
@@ -31,6 +32,10 @@ int normalStart() {
   const std::filesystem::path profile = platform::fromUtf8(data) / "Profil";
   const std::filesystem::path browser = findBrowser();
 
+  // The ping alone would take any program that copies its answer, or another Windows user's
+  // launcher, for ours: a running instance must also prove that it knows this user's secret.
+  const IdentityProof identity = IdentityProof::forDataFolder(data);
+  auto ours = [&identity](unsigned short port) { return ping(port) && provesIdentity(port, identity); };
   auto reuse = [&](unsigned short port) {
     openWindow(browser, windowUrl(port), profile, log);
     return 0;
@@ -39,14 +44,14 @@ int normalStart() {
   if (!platform::singleInstance()) {
     // Another launcher of this logon holds the claim; it may still be starting its server.
     for (int probe = 0; probe < 20; ++probe) {
-      if (ping(kPorts.front())) return reuse(kPorts.front());
+      if (ours(kPorts.front())) return reuse(kPorts.front());
       std::this_thread::sleep_for(500ms);
     }
   }
   for (unsigned short port : kPorts)
-    if (ping(port)) return reuse(port);
+    if (ours(port)) return reuse(port);
 
-  HttpServer server(yeniMux());
+  HttpServer server(makeRouter());
   unsigned short bound = 0;
   for (unsigned short port : kPorts)
     if (server.listen(port)) {
@@ -58,7 +63,7 @@ int normalStart() {
     return 0;
   }
   server.start();
-  log.write("sunucu: " + std::to_string(bound) + " kaynak: " + kaynak(data).name);
+  log.write("sunucu: " + std::to_string(bound) + " kaynak: " + chooseSource(data).name);
 
   const auto start = WindowWatch::Clock::now();
   openWindow(browser, windowUrl(bound), profile, log);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <variant>
 
 #include "file_source.h"
 #include "http_message.h"
@@ -14,17 +17,36 @@ namespace kfn {
 // caches nothing itself, so a page once hosted with an offline worker never runs stale here.
 extern const std::string_view kCacheCleanerWorker;
 
+// A request that may be routed: its path decoded, its query as sent.
+struct CheckedTarget {
+  std::string path;
+  std::string query;
+};
+
+// Every check a request passes before the router looks at it, in one place: one Host that names
+// this server (127.0.0.1 or localhost, bare or with the port the request came in on), and a
+// target that decodes to an absolute path without control characters. A page of another site
+// whose name was made to point at 127.0.0.1 sends its own name as Host and so reads nothing here.
+// Gives the target, or the error answer: 400 for a missing, doubled or malformed Host or target,
+// 421 (Misdirected Request) for a Host that names another server.
+std::variant<CheckedTarget, Response> checkRequest(const Request& request);
+
+class IdentityProof;
+
 class Router {
  public:
   using SourceChooser = std::function<Source()>;
-  explicit Router(SourceChooser chooseSource);
+  explicit Router(SourceChooser chooseSource, std::shared_ptr<const IdentityProof> identity = {});
+  // Never throws: a failure inside answers 500 and leaves the server as it was.
   Response handle(const Request& request) const;
 
  private:
+  Response route(const Request& request, const CheckedTarget& target) const;
   SourceChooser chooseSource_;
+  std::shared_ptr<const IdentityProof> identity_;
 };
 
-// The router of the launcher: files come from kaynak() of the data folder, per request.
-Router yeniMux();
+// The router of the launcher: files come from chooseSource() of the data folder, per request.
+Router makeRouter();
 
 }  // namespace kfn

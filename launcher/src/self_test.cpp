@@ -1,6 +1,7 @@
 #include "self_test.h"
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "constants.h"
 #include "file_source.h"
 #include "http.h"
+#include "page_assets.h"
 #include "platform/platform.h"
 
 namespace kfn {
@@ -30,14 +32,16 @@ constexpr auto kFetchDeadline = 60s;
 
 class Checker {
  public:
+  explicit Checker(std::function<void(std::string_view)> write) : write_(std::move(write)) {}
   bool check(bool passed, std::string_view label) {
-    platform::writeStandardOutput(std::string(passed ? "✓" : "✗") + " " + std::string(label) + "\n");
+    write_(std::string(passed ? "✓" : "✗") + " " + std::string(label) + "\n");
     if (!passed) ++failures_;
     return passed;
   }
   int failures() const { return failures_; }
 
  private:
+  std::function<void(std::string_view)> write_;
   int failures_ = 0;
 };
 
@@ -45,18 +49,26 @@ bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+std::string contents(const FileData& file) { return file.head(static_cast<std::size_t>(file.size)); }
+
 }  // namespace
 
-int kendiniDene() {
-  Checker checker;
-  const EmbeddedTree& embedded = embeddedWww();
+int runSelfTest() {
+  const std::string data = dataDir();
+  return runSelfTest({embeddedWww(), makeRouter(), [data] { return chooseSource(data).name; },
+                      [](std::string_view text) { platform::writeStandardOutput(text); }});
+}
+
+int runSelfTest(SelfTestSetup setup) {
+  Checker checker(setup.write);
+  const FileTree& embedded = setup.packaged;
   for (auto name : kMustBeEmbedded)
     checker.check(embedded.kind(name) == FileTree::Kind::file, "gömülü " + std::string(name));
   for (auto path : kMustNotBeEmbedded)
     checker.check(embedded.kind(path) == FileTree::Kind::missing,
                   "gömülü değil " + std::string(path));
 
-  HttpServer server(yeniMux());
+  HttpServer server(std::move(setup.router));
   if (!server.listen(0)) {
     checker.check(false, "dinleme");
     return 1;
@@ -87,26 +99,35 @@ int kendiniDene() {
                     contains(start.body, "<title>" + name + "</title>"),
                 std::string(kStartPagePath) + " " + std::to_string(start.status));
 
-  auto paket = fetch("/paket.js");
-  checker.check(paket.status == 200 && contains(paket.body, "\"ad\": \"" + name + "\"") &&
-                    contains(paket.body, "\"surum\": \"" + version + "\"") &&
-                    contains(paket.body, "\"tur\": \"" + std::string(kEdition) + "\""),
-                "/paket.js " + std::to_string(paket.status));
+  auto record = fetch("/paket.js");
+  checker.check(record.status == 200 && contains(record.body, "\"ad\": \"" + name + "\"") &&
+                    contains(record.body, "\"surum\": \"" + version + "\"") &&
+                    contains(record.body, "\"tur\": \"" + std::string(kEdition) + "\""),
+                "/paket.js " + std::to_string(record.status));
 
-  checker.check(kuzeyfeniPaketiMi(".").has_value(), "güncelleme denetimi yanlış klasörü reddeder");
+  checker.check(checkPackage(".").has_value(), "güncelleme denetimi yanlış klasörü reddeder");
 
-  platform::writeStandardOutput("kaynak: " + kaynak(dataDir()).name + "\n");
+  // Every script and stylesheet the carried page names must be carried and served: the page's
+  // own list, wherever its files move.
+  auto index = embedded.read("index.html");
+  for (const auto& asset : pageAssets(index ? contents(*index) : std::string())) {
+    auto answer = fetch("/" + asset.path);
+    checker.check(embedded.kind(asset.path) == FileTree::Kind::file && answer.status == 200,
+                  (asset.script ? "betik " : "stil ") + asset.path);
+  }
+
+  setup.write("kaynak: " + setup.sourceName() + "\n");
   if (checker.failures() == 0) {
-    platform::writeStandardOutput("TAMAM\n");
+    setup.write("TAMAM\n");
     return 0;
   }
-  platform::writeStandardOutput("HATA: " + std::to_string(checker.failures()) + "\n");
+  setup.write("HATA: " + std::to_string(checker.failures()) + "\n");
   return 1;
 }
 
-void yalnizSunucu() {
+void serveOnly() {
   for (unsigned short port : kPorts) {
-    HttpServer server(yeniMux());
+    HttpServer server(makeRouter());
     if (!server.listen(port)) continue;
     platform::writeStandardOutput("http://" + std::string(kLoopbackHost) + ":" +
                                   std::to_string(port) + "/\n");

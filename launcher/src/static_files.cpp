@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -98,22 +99,50 @@ std::string httpDate(Clock::time_point time) {
   return text;
 }
 
+// The three forms a date may take in HTTP: IMF-fixdate "Sun, 06 Nov 1994 08:49:37 GMT",
+// the obsolete RFC 850 "Sunday, 06-Nov-94 08:49:37 GMT" and asctime "Sun Nov  6 08:49:37 1994".
 std::optional<Clock::time_point> parseHttpDate(std::string_view text) {
-  // IMF-fixdate: "Sun, 06 Nov 1994 08:49:37 GMT"
-  if (text.size() != 29 || text.substr(3, 2) != ", " || text.substr(25) != " GMT") return {};
-  auto number = [&](std::size_t at, std::size_t len, int& out) {
-    auto [end, ec] = std::from_chars(text.data() + at, text.data() + at + len, out);
-    return ec == std::errc() && end == text.data() + at + len;
+  auto number = [](std::string_view digits, int& out) {
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return !digits.empty() && ec == std::errc() && end == digits.data() + digits.size();
   };
-  int day, year, hour, minute, second;
-  if (!number(5, 2, day) || !number(12, 4, year) || !number(17, 2, hour) ||
-      !number(20, 2, minute) || !number(23, 2, second))
+  auto monthOf = [](std::string_view name) -> int {
+    auto month = std::find(kMonths.begin(), kMonths.end(), name);
+    return month == kMonths.end() ? 0 : static_cast<int>(month - kMonths.begin() + 1);
+  };
+  auto clock = [&](std::string_view hms, int& hour, int& minute, int& second) {
+    return hms.size() == 8 && hms[2] == ':' && hms[5] == ':' && number(hms.substr(0, 2), hour) &&
+           number(hms.substr(3, 2), minute) && number(hms.substr(6, 2), second);
+  };
+  int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+  const auto comma = text.find(", ");
+  if (comma == 3) {  // IMF-fixdate
+    if (text.size() != 29 || text.substr(25) != " GMT" || text[7] != ' ' || text[11] != ' ' ||
+        text[16] != ' ' || !number(text.substr(5, 2), day) || !number(text.substr(12, 4), year) ||
+        !clock(text.substr(17, 8), hour, minute, second))
+      return {};
+    month = monthOf(text.substr(8, 3));
+  } else if (comma != std::string_view::npos && comma >= 6 && comma <= 9) {  // RFC 850
+    std::string_view rest = text.substr(comma + 2);
+    if (rest.size() != 22 || rest[2] != '-' || rest[6] != '-' || rest[9] != ' ' ||
+        rest.substr(18) != " GMT" || !number(rest.substr(0, 2), day) ||
+        !number(rest.substr(7, 2), year) || !clock(rest.substr(10, 8), hour, minute, second))
+      return {};
+    month = monthOf(rest.substr(3, 3));
+    year += year < 70 ? 2000 : 1900;  // two-digit years, read as the nearest century
+  } else if (text.size() == 24 && text[3] == ' ' && text[7] == ' ' && text[10] == ' ' &&
+             text[19] == ' ') {  // asctime
+    std::string_view dayText = text.substr(8, 2);
+    if (dayText.front() == ' ') dayText.remove_prefix(1);
+    if (!number(dayText, day) || !number(text.substr(20, 4), year) ||
+        !clock(text.substr(11, 8), hour, minute, second))
+      return {};
+    month = monthOf(text.substr(4, 3));
+  } else {
     return {};
-  auto month = std::find(kMonths.begin(), kMonths.end(), text.substr(8, 3));
-  if (month == kMonths.end() || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
-    return {};
-  long long days = daysFromCivil(year, static_cast<unsigned>(month - kMonths.begin() + 1),
-                                 static_cast<unsigned>(day));
+  }
+  if (month == 0 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return {};
+  long long days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
   return Clock::time_point(std::chrono::seconds(days * 86400 + hour * 3600 + minute * 60 + second));
 }
 
@@ -150,7 +179,7 @@ static std::string sniff(std::string_view content) {
   return "text/plain; charset=utf-8";
 }
 
-std::string contentTypeFor(std::string_view name, std::string_view content) {
+static std::optional<std::string> typeByExtension(std::string_view name) {
   static const std::array<std::pair<std::string_view, std::string_view>, 24> kTypes = {{
       {".html", "text/html; charset=utf-8"},
       {".htm", "text/html; charset=utf-8"},
@@ -180,6 +209,11 @@ std::string contentTypeFor(std::string_view name, std::string_view content) {
   std::string ext = lowerExtension(name);
   for (const auto& [key, type] : kTypes)
     if (key == ext) return std::string(type);
+  return std::nullopt;
+}
+
+std::string contentTypeFor(std::string_view name, std::string_view content) {
+  if (auto type = typeByExtension(name)) return *type;
   return sniff(content);
 }
 
@@ -278,13 +312,14 @@ static std::chrono::seconds wholeSeconds(Clock::time_point t) {
 }
 
 struct ByteRange {
-  std::size_t first, last;
+  std::uint64_t first, last;
 };
 enum class RangeResult { none, one, unsatisfiable };
 
 // One range of a "bytes=" header; several ranges or a malformed header are served whole.
-static RangeResult parseRange(std::string_view header, std::size_t size, ByteRange& range) {
-  if (header.substr(0, 6) != "bytes=") return RangeResult::none;
+static RangeResult parseRange(std::string_view header, std::uint64_t size, ByteRange& range) {
+  // The range unit is case-insensitive like every token of HTTP.
+  if (header.size() < 6 || !equalsIgnoringCase(header.substr(0, 6), "bytes=")) return RangeResult::none;
   std::string_view spec = header.substr(6);
   while (!spec.empty() && spec.front() == ' ') spec.remove_prefix(1);
   while (!spec.empty() && spec.back() == ' ') spec.remove_suffix(1);
@@ -300,7 +335,7 @@ static RangeResult parseRange(std::string_view header, std::size_t size, ByteRan
   if (from.empty()) {  // the last b bytes
     if (!number(to, b)) return RangeResult::none;
     if (b == 0 || size == 0) return RangeResult::unsatisfiable;
-    range = {size - static_cast<std::size_t>(std::min<unsigned long long>(b, size)), size - 1};
+    range = {size - std::min<std::uint64_t>(b, size), size - 1};
     return RangeResult::one;
   }
   if (!number(from, a)) return RangeResult::none;
@@ -310,7 +345,7 @@ static RangeResult parseRange(std::string_view header, std::size_t size, ByteRan
     return RangeResult::none;
   }
   if (a >= size) return RangeResult::unsatisfiable;
-  range = {static_cast<std::size_t>(a), static_cast<std::size_t>(std::min<unsigned long long>(b, size - 1))};
+  range = {a, std::min<std::uint64_t>(b, size - 1)};
   return RangeResult::one;
 }
 
@@ -344,12 +379,22 @@ static Response serveFile(const Request& request, std::string_view name, const F
     if (wholeSeconds(*modified) <= wholeSeconds(*since)) return notModified();
   }
 
-  response.set("Content-Type", contentTypeFor(name, file.bytes));
+  // Only a name without a known extension costs a read of the file's first bytes.
+  auto type = typeByExtension(name);
+  response.set("Content-Type", type ? *type : sniff(file.head(512)));
   response.set("Accept-Ranges", "bytes");
   response.set("ETag", file.etag);
   if (modified) response.set("Last-Modified", httpDate(*modified));
-  response.owner = file.owner;
-  response.body = file.bytes;
+  auto answer = [&](std::uint64_t first, std::uint64_t length) {
+    if (file.source) {
+      response.source = file.source;
+      response.sourceOffset = first;
+      response.sourceLength = length;
+    } else {
+      response.body = file.bytes.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(length));
+    }
+    response.set("Content-Length", std::to_string(length));
+  };
 
   bool rangeAllowed = readOnly;
   if (auto ifRange = request.header("If-Range"); !ifRange.empty() && rangeAllowed) {
@@ -361,21 +406,21 @@ static Response serveFile(const Request& request, std::string_view name, const F
     }
   }
   ByteRange range{};
-  auto result = rangeAllowed ? parseRange(request.header("Range"), file.bytes.size(), range)
+  auto result = rangeAllowed ? parseRange(request.header("Range"), file.size, range)
                              : RangeResult::none;
   if (result == RangeResult::unsatisfiable) {
     Response r = textResponse(416, "416 requested range not satisfiable");
-    r.set("Content-Range", "bytes */" + std::to_string(file.bytes.size()));
+    r.set("Content-Range", "bytes */" + std::to_string(file.size));
     return r;
   }
   if (result == RangeResult::one) {
     response.status = 206;
-    response.body = file.bytes.substr(range.first, range.last - range.first + 1);
+    answer(range.first, range.last - range.first + 1);
     response.set("Content-Range", "bytes " + std::to_string(range.first) + "-" +
-                                      std::to_string(range.last) + "/" +
-                                      std::to_string(file.bytes.size()));
+                                      std::to_string(range.last) + "/" + std::to_string(file.size));
+  } else {
+    answer(0, file.size);
   }
-  response.set("Content-Length", std::to_string(response.body.size()));
   return response;
 }
 
@@ -387,23 +432,28 @@ Response serveStatic(const FileTree& tree, const Request& request, std::string_v
 
   const std::string clean = cleanPath(path);
   const std::string relative = clean.substr(1);
+  const bool slashed = !path.empty() && path.back() == '/';
+  // The common case first, in one look: a file named without a trailing slash.
+  if (!slashed && !relative.empty())
+    if (auto file = tree.read(relative)) return serveFile(request, relative, *file);
   const auto kind = tree.kind(relative);
   if (kind == FileTree::Kind::missing) return textResponse(404, "404 page not found");
 
-  const bool slashed = !path.empty() && path.back() == '/';
+  // A relative location resolves against the path as sent; with "." or ".." parts or doubled
+  // slashes in it, that is not where the cleaned path points, so the location is absolute then.
+  const bool alreadyClean = clean == path || clean + "/" == path;
+  auto relocate = [&](std::string relative, std::string absolute) {
+    return redirect(alreadyClean ? std::move(relative) : std::move(absolute), query);
+  };
   if (kind == FileTree::Kind::folder) {
-    if (!slashed) return redirect(std::string(baseName(clean)) + "/", query);
+    if (!slashed) return relocate(std::string(baseName(clean)) + "/", clean == "/" ? "/" : clean + "/");
     std::string index = relative.empty() ? "index.html" : relative + "/index.html";
-    if (tree.kind(index) == FileTree::Kind::file) {
-      if (auto file = tree.read(index)) return serveFile(request, index, *file);
-      return textResponse(404, "404 page not found");
-    }
+    if (auto file = tree.read(index)) return serveFile(request, index, *file);
+    if (tree.kind(index) == FileTree::Kind::file) return textResponse(404, "404 page not found");
     return folderListing(tree, relative);
   }
-  if (slashed) return redirect("../" + std::string(baseName(clean)), query);
-  auto file = tree.read(relative);  // the file may have gone since kind() looked
-  if (!file) return textResponse(404, "404 page not found");
-  return serveFile(request, relative, *file);
+  if (slashed) return relocate("../" + std::string(baseName(clean)), clean);
+  return textResponse(404, "404 page not found");  // a file that went between the two looks
 }
 
 }  // namespace kfn

@@ -6,6 +6,7 @@
 
 #include "file_tree.h"
 #include "platform/platform.h"
+#include "static_files.h"
 #include "test_folder.h"
 
 namespace kfn {
@@ -37,7 +38,7 @@ TEST(EmbeddedTree, KnowsFilesAndFolders) {
   for (const auto& c : cases) EXPECT_EQ(tree.kind(c.path), c.kind) << c.path;
   auto file = tree.read("lib/pdfjs/pdf.min.mjs");
   ASSERT_TRUE(file);
-  EXPECT_EQ(file->bytes, "ccc");
+  EXPECT_EQ(testing::contents(*file), "ccc");
   EXPECT_FALSE(file->modified.has_value());
   EXPECT_FALSE(tree.read("lib").has_value());
 }
@@ -64,7 +65,7 @@ TEST(EmbeddedTree, CarriesThePageFolderByteForByte) {
     std::string disk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     auto file = tree.read(name);
     ASSERT_TRUE(file) << name;
-    EXPECT_EQ(file->bytes, disk) << name;
+    EXPECT_EQ(testing::contents(*file), disk) << name;
     EXPECT_EQ(file->etag.front(), '"');
   }
 }
@@ -97,7 +98,7 @@ TEST(DiskTree, ReadsFilesWithTimeAndTag) {
   EXPECT_FALSE(tree.read("../secret.txt").has_value());
   auto file = tree.read("lib/yerel.json");
   ASSERT_TRUE(file);
-  EXPECT_EQ(file->bytes, "{}");
+  EXPECT_EQ(testing::contents(*file), "{}");
   ASSERT_TRUE(file->modified.has_value());
   auto age = std::chrono::system_clock::now() - *file->modified;
   EXPECT_LT(std::chrono::abs(age), std::chrono::minutes(5));
@@ -107,6 +108,50 @@ TEST(DiskTree, ReadsFilesWithTimeAndTag) {
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].name, "lib");
   EXPECT_TRUE(entries[0].folder);
+}
+
+}  // namespace kfn
+
+namespace kfn {
+
+// A link in the update folder (symbolic link, or junction on Windows) that leads out of it shows
+// nothing of where it leads; one that stays inside works as the folder it names.
+TEST(DiskTreeLinks, NothingOutsideTheFolderIsServedOrListed) {
+  namespace fs = std::filesystem;
+  testing::TestFolder data;
+  data.write("www/index.html", "iç");
+  data.write("www/alt/dosya.txt", "iç dosya");
+  data.write("disari/gizli.txt", "GİZLİ");
+  const fs::path www = data.path() / "www";
+  std::error_code ec;
+  fs::create_directory_symlink(data.path() / "disari", www / "etc", ec);
+  if (ec) GTEST_SKIP() << "no folder links on this system: " << ec.message();
+  fs::create_directory_symlink(data.path().root_path(), www / "kok", ec);
+  ASSERT_FALSE(ec) << ec.message();
+  fs::create_symlink(data.path() / "disari" / "gizli.txt", www / "gizli.txt", ec);
+  ASSERT_FALSE(ec) << ec.message();
+  fs::create_directory_symlink(www / "alt", www / "ic", ec);
+  ASSERT_FALSE(ec) << ec.message();
+
+  DiskTree tree(platform::toUtf8(www));
+  for (const char* outside : {"etc", "etc/gizli.txt", "kok", "gizli.txt"}) {
+    EXPECT_EQ(tree.kind(outside), FileTree::Kind::missing) << outside;
+    EXPECT_FALSE(tree.read(outside)) << outside;
+    EXPECT_TRUE(tree.list(outside).empty()) << outside;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : tree.list("")) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"alt", "ic", "index.html"}));
+  EXPECT_EQ(tree.kind("ic/dosya.txt"), FileTree::Kind::file);
+  auto inside = tree.read("ic/dosya.txt");
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(testing::contents(*inside), "iç dosya");
+
+  for (const char* path : {"/kok/", "/kok/etc/", "/etc/gizli.txt", "/gizli.txt", "/etc/"}) {
+    Request request{"GET", path, {}};
+    Response r = serveStatic(tree, request, path, "");
+    EXPECT_EQ(r.status, 404) << path;
+  }
 }
 
 }  // namespace kfn

@@ -6,6 +6,7 @@
 namespace kfn {
 
 using testing::TestFolder;
+using testing::bodyOf;
 
 class RouterTest : public ::testing::Test {
  protected:
@@ -21,11 +22,16 @@ class RouterTest : public ::testing::Test {
   }
 
   Response get(std::string target, std::string method = "GET") {
-    return router.handle(Request{std::move(method), std::move(target), {}});
+    return router.handle(Request{std::move(method), std::move(target), {{"Host", "127.0.0.1:47431"}}, 47431});
+  }
+
+  Response getWithHeaders(std::string target,
+                          std::vector<std::pair<std::string, std::string>> headers) {
+    return router.handle(Request{"GET", std::move(target), std::move(headers), 47431});
   }
 
   TestFolder data;
-  Router router{[this] { return kaynak(data.utf8()); }};
+  Router router{[this] { return chooseSource(data.utf8()); }};
 };
 
 TEST_F(RouterTest, PingAnswersExactlyTheFifteenBytes) {
@@ -66,7 +72,7 @@ TEST_F(RouterTest, EveryApplicationAnswerForbidsSniffingAndStoring) {
 }
 
 TEST_F(RouterTest, ServesTheUpdateFolderWhileItIsInForce) {
-  EXPECT_EQ(get("/").body, "<title>Kuzeyfeni</title> güncel");
+  EXPECT_EQ(testing::bodyOf(get("/")), "<title>Kuzeyfeni</title> güncel");
   EXPECT_EQ(get("/xlsx.js").status, 404);  // no fallback to the embedded copy
   EXPECT_NE(get("/").header("Last-Modified"), "");
   data.write("surum.txt", "1.1.7");
@@ -87,12 +93,57 @@ TEST_F(RouterTest, NothingOutsideTheTreeCanBeReached) {
   };
   for (const char* attempt : attempts) {
     Response r = get(attempt);
-    EXPECT_EQ(r.body.find("GİZLİ"), std::string_view::npos) << attempt;
+    EXPECT_EQ(testing::bodyOf(r).find("GİZLİ"), std::string::npos) << attempt;
     EXPECT_NE(r.status, 200) << attempt;
   }
   // The embedded tree as well: with the update folder gone nothing changes.
   data.remove("surum.txt");
   for (const char* attempt : attempts) EXPECT_NE(get(attempt).status, 200) << attempt;
+}
+
+// A page of another site whose name now points at 127.0.0.1 sends that name as Host: it must read
+// nothing here, the ping included.
+TEST_F(RouterTest, OnlyRequestsNamingThisServerAreAnswered) {
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    Headers headers;
+    const char* target;
+    int status;
+  };
+  const Case cases[] = {
+      {{{"Host", "127.0.0.1:47431"}}, "/", 200},
+      {{{"Host", "localhost:47431"}}, "/", 200},
+      {{{"Host", "LocalHost:47431"}}, "/", 200},
+      {{{"Host", "127.0.0.1"}}, "/", 200},
+      {{{"Host", "localhost"}}, "/", 200},
+      {{{"Host", " localhost:47431 "}}, "/", 200},
+      {{{"Host", "127.0.0.1:47431"}}, "http://localhost:47431/", 200},
+      {{{"Host", "saldirgan.example:47431"}}, "/", 421},
+      {{{"Host", "saldirgan.example"}}, "/__ok_ping", 421},
+      {{{"Host", "127.0.0.1:47432"}}, "/", 421},
+      {{{"Host", "127.0.0.1:"}}, "/", 421},
+      {{{"Host", "127.0.0.1.example:47431"}}, "/", 421},
+      {{{"Host", "localhost.:47431"}}, "/", 421},
+      {{{"Host", "127.1:47431"}}, "/", 421},
+      {{{"Host", "[::1]:47431"}}, "/", 421},
+      {{{"Host", "127.0.0.1:47431"}}, "http://saldirgan.example/", 421},
+      {{{"Host", "127.0.0.1:47431"}}, "ftp://127.0.0.1:47431/", 421},
+      {{}, "/", 400},
+      {{{"Host", ""}}, "/", 400},
+      {{{"Host", "127.0.0.1:47431"}, {"host", "127.0.0.1:47431"}}, "/", 400},
+      {{{"Host", "127.0.0.1:47431"}, {"Host", "saldirgan.example"}}, "/__ok_ping", 400},
+  };
+  for (const auto& c : cases) {
+    Response r = getWithHeaders(c.target, c.headers);
+    std::string hosts;
+    for (const auto& [name, value] : c.headers) hosts += "[" + value + "]";
+    EXPECT_EQ(r.status, c.status) << c.target << " " << hosts;
+    EXPECT_EQ(r.header("X-Content-Type-Options"), "nosniff") << hosts;
+    if (c.status != 200) {
+      EXPECT_EQ(bodyOf(r).find("Kuzeyfeni"), std::string::npos) << hosts;
+      EXPECT_EQ(bodyOf(r).find("kuzeyfeni-"), std::string::npos) << hosts;
+    }
+  }
 }
 
 TEST_F(RouterTest, MalformedTargetsAreRefused) {

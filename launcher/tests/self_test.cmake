@@ -1,6 +1,8 @@
 # Runs "kuzeyfeni test" as an installation script would and checks its whole verdict:
 # the exit code, every check passed, the source line and the closing TAMAM.
-#   cmake -DEXE=... [-DEMULATOR=...] -DDATA=... -P self_test.cmake
+# Besides the 23 fixed checks there is one per script and stylesheet that the page names; their
+# number is counted here from the page itself.
+#   cmake -DEXE=... [-DEMULATOR=...] -DDATA=... -DWWW=... -P self_test.cmake
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 set(ENV{LOCALAPPDATA} "${DATA}")
@@ -15,8 +17,22 @@ endif()
 if(out MATCHES "✗")
   message(FATAL_ERROR "a check failed")
 endif()
-if(NOT passed_count EQUAL 23)
-  message(FATAL_ERROR "${passed_count} passed checks, expected 23")
+file(READ "${WWW}/index.html" page)
+string(REGEX MATCHALL "<script[^>]* src=\"[^\":]+\"" scripts "${page}")
+string(REGEX MATCHALL "<link rel=\"stylesheet\" href=\"[^\":]+\"" styles "${page}")
+list(LENGTH scripts script_count)
+list(LENGTH styles style_count)
+string(REGEX MATCHALL "✓ betik [^\n]*\n" script_lines "${out}")
+string(REGEX MATCHALL "✓ stil [^\n]*\n" style_lines "${out}")
+list(LENGTH script_lines script_lines_count)
+list(LENGTH style_lines style_lines_count)
+if(script_count EQUAL 0 OR NOT script_lines_count EQUAL script_count OR NOT style_lines_count EQUAL style_count)
+  message(FATAL_ERROR "${script_lines_count} script and ${style_lines_count} stylesheet checks, "
+                      "the page names ${script_count} and ${style_count}")
+endif()
+math(EXPR expected "23 + ${script_count} + ${style_count}")
+if(NOT passed_count EQUAL expected)
+  message(FATAL_ERROR "${passed_count} passed checks, expected ${expected}")
 endif()
 if(NOT out MATCHES "\nkaynak: gömülü\nTAMAM\n$")
   message(FATAL_ERROR "the output does not end with the source line and TAMAM")

@@ -65,8 +65,15 @@ TEST(HttpDates, FormatAndParseRoundTrip) {
   const auto leap = system_clock::time_point(seconds(1709164800));  // 2024-02-29
   EXPECT_EQ(httpDate(leap), "Thu, 29 Feb 2024 00:00:00 GMT");
   EXPECT_EQ(parseHttpDate(httpDate(leap)), leap);
-  for (const char* bad : {"", "Sunday, 06-Nov-94 08:49:37 GMT", "Sun, 06 Nov 1994 08:49:37 UTC",
-                          "Sun, 06 Foo 1994 08:49:37 GMT", "Sun, 6x Nov 1994 08:49:37 GMT"})
+  // The obsolete forms HTTP still asks recipients to accept.
+  EXPECT_EQ(parseHttpDate("Sunday, 06-Nov-94 08:49:37 GMT"), known);
+  EXPECT_EQ(parseHttpDate("Sun Nov  6 08:49:37 1994"), known);
+  EXPECT_EQ(parseHttpDate("Thursday, 29-Feb-24 00:00:00 GMT"), leap);
+  EXPECT_EQ(parseHttpDate("Thu Feb 29 00:00:00 2024"), leap);
+  for (const char* bad : {"", "Sun, 06 Nov 1994 08:49:37 UTC", "Sun, 06 Foo 1994 08:49:37 GMT",
+                          "Sun, 6x Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 UTC",
+                          "Sunday, 06/Nov/94 08:49:37 GMT", "Sun Nov  6 08:49:37 94",
+                          "Sun Nov 6 08:49:37 1994", "Sun Nov  6 08-49-37 1994"})
     EXPECT_FALSE(parseHttpDate(bad)) << bad;
 }
 
@@ -108,6 +115,13 @@ TEST_F(StaticFiles, FoldersIndexPagesAndRedirects) {
       {"/lib/pdfjs?v=2", 301, "pdfjs/?v=2", nullptr},
       {"/docs/", 200, nullptr, "<title>Kuzeyfeni</title>"},
       {"/digits.txt/", 301, "../digits.txt", nullptr},
+      // A relative location would resolve against the uncleaned path: these point absolutely.
+      {"/lib/pdfjs/..", 301, "/lib/", nullptr},
+      {"/docs/../lib", 301, "/lib/", nullptr},
+      {"/lib//pdfjs?v=2", 301, "/lib/pdfjs/?v=2", nullptr},
+      {"/./lib/./pdfjs", 301, "/lib/pdfjs/", nullptr},
+      {"/lib/pdfjs/../../digits.txt/", 301, "/digits.txt", nullptr},
+      {"/lib/..", 301, "/", nullptr},
       {"/missing.js", 404, nullptr, "404 page not found"},
       {"/digits.txt/x", 404, nullptr, "404 page not found"},
   };
@@ -149,6 +163,8 @@ TEST_F(StaticFiles, ByteRanges) {
   };
   const Case cases[] = {
       {"bytes=0-3", 206, "0123", "bytes 0-3/10"},
+      {"Bytes=0-0", 206, "0", "bytes 0-0/10"},
+      {"BYTES=8-", 206, "89", "bytes 8-9/10"},
       {"bytes=7-", 206, "789", "bytes 7-9/10"},
       {"bytes=-2", 206, "89", "bytes 8-9/10"},
       {"bytes=-20", 206, "0123456789", "bytes 0-9/10"},
@@ -202,7 +218,7 @@ TEST(StaticDiskFiles, ConditionalRequestsOnTheFileTime) {
   ASSERT_EQ(first.status, 200);
   const std::string modified(first.header("Last-Modified"));
   ASSERT_FALSE(modified.empty());
-  EXPECT_EQ(first.body, "sürüm notları");
+  EXPECT_EQ(testing::bodyOf(first), "sürüm notları");
 
   EXPECT_EQ(get({{"If-Modified-Since", modified}}).status, 304);
   EXPECT_EQ(get({{"If-Modified-Since", "Thu, 01 Jan 1970 00:00:00 GMT"}}).status, 200);

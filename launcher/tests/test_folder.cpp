@@ -10,6 +10,15 @@ namespace kfn::testing {
 
 namespace fs = std::filesystem;
 
+std::string contents(const FileData& file) { return file.head(static_cast<std::size_t>(file.size)); }
+
+std::string bodyOf(const Response& response) {
+  if (!response.source) return std::string(response.body);
+  std::string out(static_cast<std::size_t>(response.sourceLength), '\0');
+  out.resize(response.source->read(response.sourceOffset, out.data(), out.size()));
+  return out;
+}
+
 TestFolder::TestFolder() {
   static std::atomic<int> counter{0};
   auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();

@@ -5,7 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "file_tree.h"
+#include "http_message.h"
+
 namespace kfn::testing {
+
+// The whole file, read the way the server reads it.
+std::string contents(const FileData& file);
+// The bytes a response sends, whether it carries them or reads them from a file.
+std::string bodyOf(const Response& response);
 
 class TestFolder {
  public:

@@ -93,27 +93,26 @@ test('five starts at once give exactly one server and five windows', async t => 
   assert.strictEqual((world.log().match(/sunucu: /g) || []).length, 1);
 });
 
-test('another program on the first port: served on the next, reused only when it is ours', async t => {
+test('another program on the first port: served on the next, reused only when it proves it is ours', async t => {
   const cases = [
     { answer: '<!doctype html><title>başka</title>', serves: 47432 },
     { answer: 'kuzeyfeni', serves: 47432 },
     { answer: null, serves: 47432 },  // accepts and hangs up
-    { answer: '  kuzeyfeni-0.9\n', serves: null },  // an older launcher: its window is used
+    // Answers the ping like a launcher but cannot prove that it knows this user's secret.
+    { answer: '  kuzeyfeni-0.9\n', serves: 47432 },
+    { answer: 'kuzeyfeni-1.1.7', serves: 47432 },
+    { answer: 'a'.repeat(64), serves: 47432 },
   ];
   for (const c of cases) {
     const world = makeWorld();
     const other = await occupy(47431, c.answer);
     try {
-      const launcher = world.start();
+      world.start();
       await waitFor(() => world.browserStarts().length === 1, 15000, `a window (${c.answer})`);
       const [args] = world.browserStarts();
       if (c.serves) {
         assert.strictEqual(args[0], `--app=http://127.0.0.1:${c.serves}/yukle.html`, c.answer);
         assert.match(world.log(), new RegExp(`sunucu: ${c.serves} kaynak: gömülü`));
-      } else {
-        assert.strictEqual(args[0], '--app=http://127.0.0.1:47431/yukle.html');
-        assert.strictEqual(await launcher.ended, 0);
-        assert.strictEqual(world.log(), '');
       }
     } finally {
       await world.cleanup();
@@ -178,4 +177,21 @@ test('a data folder that cannot be made: still serves, logging to standard error
   await waitFor(async () => (await pingBody(47431)) !== null, 10000, 'the server');
   await waitFor(() => /sunucu: 47431 kaynak: gömülü\n/.test(launcher.err), 5000, 'the log line on stderr');
   assert.match(launcher.err, /^\[\d+\] \d{4}\/\d\d\/\d\d \d\d:\d\d:\d\d sunucu: 47431/);
+});
+
+test("another user's launcher on the first port is not reused: its secret is not ours", async t => {
+  const theirs = makeWorld();
+  const ours = makeWorld();
+  t.after(async () => { await ours.cleanup(); await theirs.cleanup(); });
+  theirs.start();
+  await waitFor(() => theirs.browserStarts().length === 1, 10000, 'the other user\'s window');
+  assert.strictEqual(await pingBody(47431), 'kuzeyfeni-1.1.7');
+  ours.start();
+  await waitFor(() => ours.browserStarts().length === 1, 40000, 'our window');
+  assert.strictEqual(ours.browserStarts()[0][0], '--app=http://127.0.0.1:47432/yukle.html');
+  assert.match(ours.log(), /sunucu: 47432 kaynak: gömülü/);
+  const secret = path.join(ours.dataDir, 'baslatici.anahtar');
+  assert.strictEqual(fs.statSync(secret).size, 32);
+  assert.strictEqual(fs.statSync(secret).mode & 0o777, 0o600);
+  assert.notDeepStrictEqual(fs.readFileSync(secret), fs.readFileSync(path.join(theirs.dataDir, 'baslatici.anahtar')));
 });

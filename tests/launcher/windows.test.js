@@ -90,3 +90,51 @@ test('the Windows command line: -/Test runs the self-test, sunucu guncelle serve
   assert.strictEqual(await pingBody(47431), 'kuzeyfeni-1.1.7');
   assert.strictEqual(world.browserStarts().length, 0);
 });
+
+test('with no browser, a rundll32.exe placed beside the program is never started', { skip }, async t => {
+  const world = makeWorld({ browser: false, dataRoot: WINE_LOCAL });
+  fs.rmSync(path.join(WINE_LOCAL, 'Pergelim'), { recursive: true, force: true });
+  const folder = path.join(world.root, 'program');
+  fs.mkdirSync(folder);
+  fs.copyFileSync(EXE, path.join(folder, 'kuzeyfeni.exe'));
+  fs.copyFileSync(STANDIN_EXE, path.join(folder, 'rundll32.exe'));
+  const launcher = spawn('wine', [path.join(folder, 'kuzeyfeni.exe')],
+    { env: world.env, cwd: folder, stdio: 'ignore' });
+  const ended = new Promise(resolve => launcher.once('exit', resolve));
+  t.after(async () => {
+    launcher.kill('SIGKILL');
+    await ended;
+    await world.cleanup();
+    fs.rmSync(path.join(WINE_LOCAL, 'Pergelim'), { recursive: true, force: true });
+  });
+  await waitFor(async () => (await pingBody(47431)) !== null, 30000, 'the server');
+  await waitFor(() => /sunucu: 47431/.test(world.log()), 10000, 'the log line');
+  // The default handler is started right after the log line; give it time to record if it is ours.
+  await new Promise(r => setTimeout(r, 5000));
+  assert.deepStrictEqual(world.browserStarts(), []);
+});
+
+test('a link in the update folder that leads out of it shows nothing of where it leads', { skip }, async t => {
+  const world = windowsWorld();
+  t.after(() => world.cleanup());
+  fs.mkdirSync(path.join(world.dataDir, 'www'), { recursive: true });
+  fs.writeFileSync(path.join(world.dataDir, 'surum.txt'), '9.0');
+  fs.writeFileSync(path.join(world.dataDir, 'www', 'index.html'), '<title>Kuzeyfeni</title> güncel');
+  fs.writeFileSync(path.join(world.dataDir, 'www', 'paket.js'), '"tur": "tam"');
+  fs.symlinkSync('/etc', path.join(world.dataDir, 'www', 'etc'));
+  fs.symlinkSync('/', path.join(world.dataDir, 'www', 'kok'));
+  const server = world.startExe(['sunucu']);
+  t.after(() => server.kill('SIGKILL'));
+  await waitFor(() => server.out === 'http://127.0.0.1:47431/\n', 30000, 'the address line');
+  const get = p => new Promise(resolve => {
+    require('http').get({ host: '127.0.0.1', port: 47431, path: p }, res => {
+      let body = '';
+      res.setEncoding('utf8').on('data', d => { body += d; }).on('end', () => resolve({ status: res.statusCode, body }));
+    }).on('error', () => resolve({ status: 0, body: '' }));
+  });
+  assert.strictEqual((await get('/')).body, '<title>Kuzeyfeni</title> güncel');
+  for (const p of ['/etc/passwd', '/etc/', '/kok/', '/kok/etc/passwd']) {
+    const answer = await get(p);
+    assert.strictEqual(answer.status, 404, `${p}: ${answer.body.slice(0, 80)}`);
+  }
+});

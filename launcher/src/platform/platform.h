@@ -2,9 +2,11 @@
 // (windows.cpp, posix.cpp); nothing outside this folder asks which system it runs on.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,34 @@ void openWithDefaultHandler(std::string_view url);
 
 // True while a browser uses the profile folder (the browser's own lock on it is held).
 bool profileInUse(const std::filesystem::path& profile);
+
+// The path with every link (symbolic link, junction) resolved; nothing when it does not exist.
+std::optional<std::filesystem::path> realPath(const std::filesystem::path& path);
+
+// What one look at a path, not following a link, tells: one system call per request part.
+struct PathInfo {
+  enum class Kind { missing, file, folder, link, other } kind = Kind::missing;
+  std::uint64_t size = 0;
+  std::chrono::system_clock::time_point modified;
+};
+// A link is any symbolic link, junction or other reparse point; "link" is also the answer when the
+// system cannot tell.
+PathInfo lookAt(const std::filesystem::path& path);
+
+// Fills out with bytes from the system's cryptographic random source; false on failure.
+bool randomBytes(void* out, std::size_t size);
+
+// Creates the file with these bytes, readable and writable only by the user, in one step: false
+// when it already exists or cannot be made. A reader never sees it half written.
+bool createPrivateFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Creates the file (permission bits 0644 where the system has them, whatever the umask) when it
+// is missing; leaves an existing one as it is.
+void createSharedFile(const std::filesystem::path& file);
+
+// How many files and sockets this process may hold open at once; 0 when the system sets no
+// limit that matters here.
+std::size_t descriptorLimit();
 
 // Local calendar time of a moment, for log lines.
 std::tm localTime(std::time_t moment);

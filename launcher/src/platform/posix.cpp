@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/random.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -199,6 +202,71 @@ bool profileInUse(const fs::path& profile) {
   }
   if (pid <= 0) return false;
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::optional<fs::path> realPath(const fs::path& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return std::nullopt;
+  fs::path out(resolved);
+  std::free(resolved);
+  return out;
+}
+
+PathInfo lookAt(const fs::path& path) {
+  struct stat info{};
+  PathInfo out;
+  if (::lstat(path.c_str(), &info) != 0) return out;
+  out.kind = S_ISLNK(info.st_mode)   ? PathInfo::Kind::link
+             : S_ISREG(info.st_mode) ? PathInfo::Kind::file
+             : S_ISDIR(info.st_mode) ? PathInfo::Kind::folder
+                                     : PathInfo::Kind::other;
+  out.size = static_cast<std::uint64_t>(info.st_size);
+  out.modified = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+  return out;
+}
+
+bool randomBytes(void* out, std::size_t size) {
+  auto* bytes = static_cast<unsigned char*>(out);
+  while (size > 0) {
+    ssize_t n = ::getrandom(bytes, size, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool createPrivateFile(const fs::path& file, std::string_view bytes) {
+  // Written under a name of its own, then linked into place: link() refuses an existing name, so
+  // of two processes racing here exactly one wins and neither reads a partial file.
+  const fs::path temporary = file.string() + "." + std::to_string(::getpid()) + ".tmp";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return false;
+  bool written = ::fchmod(fd, 0600) == 0;
+  for (std::string_view rest = bytes; written && !rest.empty();) {
+    ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n <= 0) written = false;
+    else rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  written = ::close(fd) == 0 && written;
+  const bool linked = written && ::link(temporary.c_str(), file.c_str()) == 0;
+  ::unlink(temporary.c_str());
+  return linked;
+}
+
+void createSharedFile(const fs::path& file) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) return;
+  ::fchmod(fd, 0644);  // the umask narrowed what open() gave
+  ::close(fd);
+}
+
+std::size_t descriptorLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::size_t>(limit.rlim_cur);
 }
 
 std::tm localTime(std::time_t moment) {

@@ -1,5 +1,7 @@
 #include <winsock2.h>
 #include <windows.h>
+#include <bcrypt.h>
+#include <sddl.h>
 #include <fcntl.h>
 #include <io.h>
 
@@ -31,13 +33,24 @@ static std::string narrow(std::wstring_view text) {
   return out;
 }
 
+// Read from the process's own wide environment: the C runtime's copy passes through the ANSI
+// code page, which cannot hold every user name (C:\Users\Şükrü on a Windows set to English).
 fs::path environmentPath(std::string_view name) {
-  const wchar_t* value = _wgetenv(widen(name).c_str());
-  return value ? fs::path(value) : fs::path();
+  const std::wstring key = widen(name);
+  std::wstring value(256, L'\0');
+  for (;;) {
+    DWORD n = GetEnvironmentVariableW(key.c_str(), value.data(), static_cast<DWORD>(value.size()));
+    if (n == 0) return {};
+    if (n < value.size()) {
+      value.resize(n);
+      return fs::path(value);
+    }
+    value.resize(n);
+  }
 }
 
 void setEnvironment(std::string_view name, std::string_view value) {
-  _wputenv_s(widen(name).c_str(), widen(value).c_str());
+  SetEnvironmentVariableW(widen(name).c_str(), value.empty() ? nullptr : widen(value).c_str());
 }
 
 fs::path userDataRoot() { return environmentPath("LOCALAPPDATA"); }
@@ -163,8 +176,15 @@ std::string startProcess(const fs::path& program, const std::vector<std::string>
   return launch(program.c_str(), std::move(commandLine));
 }
 
+// By its full path in the system folder: a search for "rundll32" would look in this program's
+// own folder first, where anyone who can write there could place a program of that name.
 void openWithDefaultHandler(std::string_view url) {
-  launch(nullptr, L"rundll32 url.dll,FileProtocolHandler " + quoteArgument(widen(url)));
+  wchar_t system[MAX_PATH];
+  UINT n = GetSystemDirectoryW(system, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return;
+  const std::wstring program = std::wstring(system, n) + L"\\rundll32.exe";
+  launch(program.c_str(), quoteArgument(program) + L" url.dll,FileProtocolHandler " +
+                              quoteArgument(widen(url)));
 }
 
 // The browser holds its profile's lockfile open exclusively while it runs; a lockfile that can
@@ -180,6 +200,80 @@ bool profileInUse(const fs::path& profile) {
   CloseHandle(file);
   return false;
 }
+
+std::optional<fs::path> realPath(const fs::path& path) {
+  HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::wstring out(MAX_PATH, L'\0');
+  DWORD n = GetFinalPathNameByHandleW(handle, out.data(), static_cast<DWORD>(out.size()),
+                                      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (n >= out.size()) {
+    out.resize(n + 1);
+    n = GetFinalPathNameByHandleW(handle, out.data(), static_cast<DWORD>(out.size()),
+                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  }
+  CloseHandle(handle);
+  if (n == 0 || n >= out.size()) return std::nullopt;
+  out.resize(n);
+  if (out.rfind(L"\\\\?\\UNC\\", 0) == 0) out = L"\\\\" + out.substr(8);
+  else if (out.rfind(L"\\\\?\\", 0) == 0) out = out.substr(4);
+  return fs::path(out);
+}
+
+PathInfo lookAt(const fs::path& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  PathInfo out;
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return out;
+  const DWORD attributes = data.dwFileAttributes;
+  out.kind = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) ? PathInfo::Kind::link
+             : (attributes & FILE_ATTRIBUTE_DIRECTORY)   ? PathInfo::Kind::folder
+                                                         : PathInfo::Kind::file;
+  out.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  // FILETIME counts 100 ns steps since 1601-01-01; the system clock counts from 1970-01-01.
+  const std::uint64_t ticks =
+      (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+  const auto since1601 = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>(static_cast<std::int64_t>(ticks));
+  out.modified = std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(since1601 - std::chrono::seconds(11644473600LL)));
+  return out;
+}
+
+bool randomBytes(void* out, std::size_t size) {
+  return BCryptGenRandom(nullptr, static_cast<PUCHAR>(out), static_cast<ULONG>(size),
+                         BCRYPT_USE_SYSTEM_PREFERRED_RNG) == 0;
+}
+
+bool createPrivateFile(const fs::path& file, std::string_view bytes) {
+  // A protected access list that grants the file's owner alone; where the system cannot make it
+  // the file inherits the data folder's, which below the user's profile is the user's alone.
+  SECURITY_ATTRIBUTES attributes{sizeof attributes, nullptr, FALSE};
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;OW)", SDDL_REVISION_1,
+                                                           &descriptor, nullptr))
+    attributes.lpSecurityDescriptor = descriptor;
+  const fs::path temporary = file.native() + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+  HANDLE handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (descriptor) LocalFree(descriptor);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool ok = WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+            written == bytes.size();
+  ok = CloseHandle(handle) && ok;
+  // Without MOVEFILE_REPLACE_EXISTING the move fails when another process was first.
+  ok = ok && MoveFileExW(temporary.c_str(), file.c_str(), 0);
+  if (!ok) DeleteFileW(temporary.c_str());
+  return ok;
+}
+
+void createSharedFile(const fs::path& file) {
+  HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+}
+
+std::size_t descriptorLimit() { return 0; }
 
 std::tm localTime(std::time_t moment) {
   std::tm out{};
