@@ -326,3 +326,26 @@ test('an opened document puts the keyboard in its first field; the title in the 
   h1.dispatchEvent(new window.KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
   assert.equal(window.document.querySelector('#work h2').textContent, 'Hoş geldiniz');
 });
+
+test('the stored form record is exactly the values as JSON after every kind of edit, a long value kept or changed', () => {
+  const { window, $ } = page();
+  const long = 'Gözlem satırı "tırnaklı" \\ ters bölü\n'.repeat(5000);
+  const stored = () => window.localStorage.getItem('zv_f_gorusme');
+  window.sel('gorusme');
+  const f = $('dform').elements;
+  const steps = [
+    () => type(window, f.ogrenci, long),
+    () => type(window, f.ogrenci, long + 'x'),
+    () => type(window, f.tur, 'Grup'),
+    () => type(window, f.tur, 'Bireysel'),
+    () => type(window, f.ogrenci, 'Ali'),
+    () => { window.F.sayi = 3; window.F.yok = undefined; type(window, f.tur, 'Grup'); },
+  ];
+  for (const [i, step] of steps.entries()) {
+    step();
+    assert.equal(stored(), JSON.stringify(window.F), `step ${i}`);
+  }
+  window.sel('gorusme');
+  type(window, $('dform').elements.tur, 'Bireysel');
+  assert.equal(stored(), JSON.stringify(window.F), 'after reopening');
+});

@@ -25,6 +25,11 @@
     try { depo().setItem(anahtar, JSON.stringify(deger)); return true; } catch (e) { return false; }
   }
 
+  // A value the caller has already written as JSON text.
+  function yazMetin(anahtar, metin) {
+    try { depo().setItem(anahtar, metin); return true; } catch (e) { return false; }
+  }
+
   function sil(anahtar) {
     try { depo().removeItem(anahtar); } catch (e) { /* ignored like every failed write */ }
   }
@@ -33,5 +38,6 @@
   DEPO.oku = oku;
   DEPO.okuNesne = okuNesne;
   DEPO.yaz = yaz;
+  DEPO.yazMetin = yazMetin;
   DEPO.sil = sil;
 })();

@@ -21,11 +21,28 @@
     }
   }
 
+  // The form's record is written whole at every keystroke. The JSON of each text value is kept
+  // from the last write while the value stays the same, so a long value elsewhere in the form (a
+  // pasted observation of 200 KB) is not serialised again at every key; the text written is the
+  // same as JSON.stringify of the values.
+  var parcalar = { id: null, deger: {} };
+  function kaydet() {
+    var id = window.cur.id, F = window.F;
+    if (parcalar.id !== id) parcalar = { id: id, deger: {} };
+    var json = [];
+    Object.keys(F).forEach(function (k) {
+      var v = F[k], p = parcalar.deger[k];
+      if (!p || p.v !== v || (v && typeof v === "object")) p = parcalar.deger[k] = { v: v, json: JSON.stringify(v) };
+      if (p.json !== undefined) json.push(JSON.stringify(k) + ":" + p.json);
+    });
+    DEPO.yazMetin("zv_f_" + id, "{" + json.join(",") + "}");
+  }
+
   function upd() {
     var form = $("dform");
     if (!form || !window.cur) return;
     [].forEach.call(form.elements, function (el) { if (el.name) window.F[el.name] = el.value; });
-    DEPO.yaz("zv_f_" + window.cur.id, window.F);
+    kaydet();
     onizle();
   }
 
