@@ -38,6 +38,7 @@ std::optional<FileData> EmbeddedTree::read(std::string_view path) const {
   data.bytes = std::string_view(reinterpret_cast<const char*>(it->data), it->size);
   data.size = it->size;
   data.etag = std::string(it->etag);
+  if (it->gzip) data.gzip = std::string_view(reinterpret_cast<const char*>(it->gzip), it->gzipSize);
   return data;
 }
 

@@ -22,6 +22,7 @@ namespace kfn {
 struct FileData {
   std::uint64_t size = 0;
   std::string_view bytes;               // the whole file, for embedded files
+  std::string_view gzip;                // the whole file gzip-coded, for embedded text files
   std::shared_ptr<ByteSource> source;   // the open file, for disk files
   std::optional<std::chrono::system_clock::time_point> modified;  // disk files only
   std::string etag;                                              // quoted, strong
@@ -48,6 +49,8 @@ struct EmbeddedFile {
   const unsigned char* data;
   std::size_t size;
   std::string_view etag;
+  const unsigned char* gzip = nullptr;  // the same file gzip-coded at build time, when that is smaller
+  std::size_t gzipSize = 0;
 };
 
 // Files given in name order (the generated index is sorted).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -349,7 +350,38 @@ static RangeResult parseRange(std::string_view header, std::uint64_t size, ByteR
   return RangeResult::one;
 }
 
-static Response serveFile(const Request& request, std::string_view name, const FileData& file) {
+// Whether the client takes a gzip-coded body: "gzip", "x-gzip" or "*" listed without q=0.
+static bool acceptsGzip(std::string_view header) {
+  while (!header.empty()) {
+    auto comma = header.find(',');
+    std::string item(header.substr(0, comma));
+    header = comma == std::string_view::npos ? std::string_view() : header.substr(comma + 1);
+    for (auto& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    item.erase(std::remove(item.begin(), item.end(), ' '), item.end());
+    item.erase(std::remove(item.begin(), item.end(), '\t'), item.end());
+    auto semicolon = item.find(';');
+    std::string coding = item.substr(0, semicolon);
+    if (coding != "gzip" && coding != "x-gzip" && coding != "*") continue;
+    if (semicolon == std::string::npos) return true;
+    auto q = item.find("q=", semicolon);
+    if (q == std::string::npos) return true;
+    std::string value = item.substr(q + 2);
+    return !(value.find_first_not_of("0.") == std::string::npos);
+  }
+  return false;
+}
+
+// An embedded text file carries a gzip-coded copy made at build time: a client that takes gzip
+// gets it whole (a range always applies to the file itself), under its own entity tag.
+static Response serveFile(const Request& request, std::string_view name, const FileData& identity) {
+  const bool coded = !identity.gzip.empty() && request.header("Range").empty() &&
+                     acceptsGzip(request.header("Accept-Encoding"));
+  FileData file = identity;
+  if (coded) {
+    file.bytes = identity.gzip;
+    file.size = identity.gzip.size();
+    file.etag = identity.etag.substr(0, identity.etag.size() - 1) + "-gz\"";
+  }
   Response response;
   const bool readOnly = request.method == "GET" || request.method == "HEAD";
   const auto modified = file.modified;
@@ -357,6 +389,7 @@ static Response serveFile(const Request& request, std::string_view name, const F
     Response r;
     r.status = 304;
     r.set("ETag", file.etag);
+    if (!identity.gzip.empty()) r.set("Vary", "Accept-Encoding");
     if (modified) r.set("Last-Modified", httpDate(*modified));
     return r;
   };
@@ -384,6 +417,8 @@ static Response serveFile(const Request& request, std::string_view name, const F
   response.set("Content-Type", type ? *type : sniff(file.head(512)));
   response.set("Accept-Ranges", "bytes");
   response.set("ETag", file.etag);
+  if (!identity.gzip.empty()) response.set("Vary", "Accept-Encoding");
+  if (coded) response.set("Content-Encoding", "gzip");
   if (modified) response.set("Last-Modified", httpDate(*modified));
   auto answer = [&](std::uint64_t first, std::uint64_t length) {
     if (file.source) {

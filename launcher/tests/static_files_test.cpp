@@ -230,3 +230,52 @@ TEST(StaticDiskFiles, ConditionalRequestsOnTheFileTime) {
 }
 
 }  // namespace kfn
+
+namespace kfn {
+
+// An embedded text file with its gzip-coded copy: a browser that takes gzip gets the copy under
+// its own entity tag; anything else (no gzip, q=0, a range) gets the file itself.
+TEST(StaticFilesGzip, CodedCopyOnlyForClientsThatTakeIt) {
+  static const unsigned char kText[] = "abcdefghij";
+  static const unsigned char kCoded[] = "GZ";
+  EmbeddedTree tree{{{"app.js", kText, 10, "\"t\"", kCoded, 2}, {"plain.js", kText, 10, "\"p\""}}};
+  auto get = [&](std::string path, std::vector<std::pair<std::string, std::string>> headers) {
+    Request request{"GET", path, std::move(headers)};
+    return serveStatic(tree, request, path, "");
+  };
+  struct Case {
+    const char* path;
+    const char* acceptEncoding;
+    const char* range;
+    bool coded;
+  };
+  const Case cases[] = {
+      {"/app.js", "gzip, deflate, br", "", true},
+      {"/app.js", "br;q=1.0, GZIP;q=0.5", "", true},
+      {"/app.js", "*", "", true},
+      {"/app.js", "", "", false},
+      {"/app.js", "gzip;q=0", "", false},
+      {"/app.js", "gzip; q=0.000, br", "", false},
+      {"/app.js", "deflate, br", "", false},
+      {"/app.js", "gzip", "bytes=0-1", false},
+      {"/plain.js", "gzip", "", false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::pair<std::string, std::string>> headers;
+    if (*c.acceptEncoding) headers.emplace_back("Accept-Encoding", c.acceptEncoding);
+    if (*c.range) headers.emplace_back("Range", c.range);
+    auto r = get(c.path, headers);
+    const std::string label = std::string(c.path) + " / " + c.acceptEncoding + " / " + c.range;
+    EXPECT_EQ(r.header("Content-Encoding"), c.coded ? "gzip" : "") << label;
+    EXPECT_EQ(r.body, c.coded ? "GZ" : *c.range ? "ab" : "abcdefghij") << label;
+    EXPECT_EQ(r.header("Content-Length"), c.coded ? "2" : *c.range ? "2" : "10") << label;
+    EXPECT_EQ(r.header("Vary"), std::string(c.path) == "/app.js" ? "Accept-Encoding" : "") << label;
+    EXPECT_EQ(r.header("ETag"), c.coded ? "\"t-gz\"" : std::string(c.path) == "/app.js" ? "\"t\"" : "\"p\"") << label;
+  }
+  // Each coding revalidates against its own tag.
+  EXPECT_EQ(get("/app.js", {{"Accept-Encoding", "gzip"}, {"If-None-Match", "\"t-gz\""}}).status, 304);
+  EXPECT_EQ(get("/app.js", {{"Accept-Encoding", "gzip"}, {"If-None-Match", "\"t\""}}).status, 200);
+  EXPECT_EQ(get("/app.js", {{"If-None-Match", "\"t\""}}).status, 304);
+}
+
+}  // namespace kfn
