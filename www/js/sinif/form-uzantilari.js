@@ -16,7 +16,7 @@
   ];
   var OGRENCI = { k: "ogrenci", l: "Öğrenci (ad soyad / no)" };
 
-  function metin(v) { return v === undefined || v === null ? "" : String(v); }
+  var metin = ZV.metin;
   function icerikBul(etiket) { return ICERIK.filter(function (c) { return c[0] === etiket; })[0] || null; }
   function alanTablolari(bloklar) {
     return (bloklar || []).filter(function (b) { return b && b.t === "table" && Array.isArray(b.head) && b.head[0] === "Alan"; });

@@ -27,7 +27,7 @@
     ["rehber_aile_bilgi", "Aile bilgi formu"], ["veli", "Veli toplantısı"]];
   var ISARET = " (kayıtlardan)";
 
-  function metin(v) { return v === undefined || v === null ? "" : String(v); }
+  var metin = ZV.metin;
   function turMu(id) { return KAYIT_AD.some(function (k) { return k[0] === id; }); }
   function etiket(id) { var k = KAYIT_AD.filter(function (x) { return x[0] === id; })[0]; return k ? k[1] : ""; }
 

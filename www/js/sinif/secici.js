@@ -8,7 +8,7 @@
   var EN_COK = 600;
   var sonSiniflar = null;
 
-  function metin(v) { return v === undefined || v === null ? "" : String(v); }
+  var metin = ZV.metin;
 
   function veriListesi(id) {
     var dl = document.getElementById(id);

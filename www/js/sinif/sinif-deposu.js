@@ -10,7 +10,7 @@
   var harmanla = new Intl.Collator("tr");
   var onbellek = { metin: null, deger: {} };
 
-  function metin(v) { return v === undefined || v === null ? "" : String(v); }
+  var metin = ZV.metin;
 
   // The whole store, {} when missing or unreadable. Parsed again only when the stored text changed.
   function siniflar() {

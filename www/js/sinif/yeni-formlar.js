@@ -7,15 +7,15 @@
   var KISA = ZV.bos.iki, UZUN = ZV.bos.sekiz;
   var AYLAR = ["Eylül", "Ekim", "Kasım", "Aralık", "Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran"];
 
-  function metin(v) { return ZV.metin(v).trim(); }
-  function yaDa(v, yer) { return metin(v) || yer; }
-  function yil(f) { return metin(f.egitim_yili) || ZV.egitimYili(); }
+  function kirp(v) { return ZV.metin(v).trim(); }
+  function yaDa(v, yer) { return kirp(v) || yer; }
+  function yil(f) { return kirp(f.egitim_yili) || ZV.egitimYili(); }
   function satirlar(v, bos) { var l = ZV.lines(v); return l.length ? l : [bos]; }
 
   // The signer's title on the interview record: the counsellor's both titles, else the one title
   // rule of every signature (a branch that already names the role is not extended).
   function unvan(p) {
-    var brans = metin(p.brans);
+    var brans = kirp(p.brans);
     if (/(rehber|pdr|psikolojik)/.test(brans.toLocaleLowerCase("tr-TR"))) return "Rehber Öğretmen / Psikolojik Danışman";
     return ZV.unvan(brans);
   }
@@ -41,7 +41,7 @@
     build: function (p, f) {
       p = p || {};
       f = f || {};
-      var tarih = ZV.trDate(f.tarih) + (metin(f.saat) ? " – " + metin(f.saat) : "");
+      var tarih = ZV.trDate(f.tarih) + (kirp(f.saat) ? " – " + kirp(f.saat) : "");
       return ZV.resmiUst(p).concat([
         { t: "h1", x: "BİREYSEL GÖRÜŞME KAYIT FORMU" },
         { t: "kv", rows: [["Eğitim-Öğretim Yılı", yil(f)], ["Öğrenci", yaDa(f.ogrenci, KISA)], ["Sınıf/Şube", yaDa(f.sinif, KISA)],
@@ -51,7 +51,7 @@
         { t: "h2", x: "GÖRÜŞME ÖZETİ" }, { t: "p", x: yaDa(f.ozet, ZV.bos.yirmi) },
         { t: "h2", x: "YAPILACAKLAR VE KARARLAR" }, { t: "p", x: yaDa(f.plan, ZV.bos.yirmi) },
         { t: "kv", rows: [["Yönlendirme / bilgilendirme", yaDa(f.yonlendirme, KISA)],
-          ["Sonraki görüşme", metin(f.sonraki) ? ZV.trDate(f.sonraki) : KISA]] },
+          ["Sonraki görüşme", kirp(f.sonraki) ? ZV.trDate(f.sonraki) : KISA]] },
         { t: "note", x: "GİZLİDİR. Bu kayıt rehberlik servisinde saklanır; yasal bildirim yükümlülükleri dışında öğrencinin yazılı ya da sözlü onayı olmadan üçüncü kişilerle paylaşılmaz." },
         { t: "sign", names: [yaDa(p.ad, UZUN) + "\n" + unvan(p)] }
       ]);
@@ -75,7 +75,7 @@
     build: function (p, f) {
       p = p || {};
       f = f || {};
-      var sinif = metin(f.sinif) || metin(p.sinif) || KISA;
+      var sinif = kirp(f.sinif) || kirp(p.sinif) || KISA;
       return ZV.resmiUst(p).concat([
         { t: "h1", x: (sinif + " SINIFI " + yaDa(f.ay, KISA) + " AYI REHBERLİK FAALİYET RAPORU").toLocaleUpperCase("tr-TR") },
         { t: "kv", rows: [["Eğitim-Öğretim Yılı", yil(f)], ["Sınıf/Şube", sinif], ["Öğrenci mevcudu", yaDa(f.mevcut, KISA)],
