@@ -7,7 +7,10 @@
 
   var ANAHTAR = "zv_siniflar";
   var kendi = Object.prototype.hasOwnProperty;
-  var harmanla = new Intl.Collator("tr");
+  // Made at the first comparison: building a Turkish collator loads locale data, which the first
+  // screen does not need.
+  var harmanlayici = null;
+  function harmanla(a, b) { return (harmanlayici = harmanlayici || new Intl.Collator("tr")).compare(a, b); }
   var onbellek = { metin: null, deger: {} };
 
   var metin = ZV.metin;
@@ -52,7 +55,7 @@
   function karsilastir(a, b) {
     var x = sira(a), y = sira(b);
     if (x.r !== y.r) return x.r - y.r;
-    return x.r === 99 ? harmanla.compare(a, b) : harmanla.compare(x.kalan, y.kalan);
+    return x.r === 99 ? harmanla(a, b) : harmanla(x.kalan, y.kalan);
   }
 
   function anahtarlar() { return Object.keys(siniflar()).sort(karsilastir); }

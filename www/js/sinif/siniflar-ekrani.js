@@ -6,7 +6,11 @@
   // before the next is read, and ends with one message.
 
   var KAYIT = { id: "zv_siniflar", kat: "Sınıf Listeleri ve Kayıtlar", baslik: "Sınıf Listelerim (e-Okul / Çizelgeci)", kaynak: "", alan: [] };
-  var tarihBicimi = new Intl.DateTimeFormat("tr-TR", { day: "2-digit", month: "2-digit", year: "numeric" });
+  var tarihBicimi = null;   // made when a date is first shown: it loads locale data
+  function tarih(zaman) {
+    tarihBicimi = tarihBicimi || new Intl.DateTimeFormat("tr-TR", { day: "2-digit", month: "2-digit", year: "numeric" });
+    return tarihBicimi.format(new Date(zaman));
+  }
 
   function $(id) { return document.getElementById(id); }
 
@@ -36,7 +40,7 @@
     return [h("tr", { "data-sinif": k }, [
       h("td", {}, h("b", { text: k })),
       h("td", { text: String(ogr.length) }),
-      h("td", { text: isFinite(zaman) && zaman > 0 ? tarihBicimi.format(new Date(zaman)) : "" }),
+      h("td", { text: isFinite(zaman) && zaman > 0 ? tarih(zaman) : "" }),
       h("td", {}, [goster, ikiTik("Sil", "Emin misiniz?", function () { ZVEK.sinifSil(k); liste(); },
         "Bu sınıfın listesini cihazdan sil")])
     ]), ayrinti];
