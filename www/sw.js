@@ -12,8 +12,8 @@ var ONBELLEK = ONEK + "1.1.7-nasil";
 var ONCEDEN = [
   "js/kabuk/tema-kilit.js", "js/kabuk/yerel-kitaplik.js", "js/kabuk/imlec.js", "css/belge.css",
   "js/kabuk/depo.js", "js/kabuk/kanca.js", "js/kabuk/ekran-tablosu.js", "js/kabuk/baslangic.js",
-  "js/kabuk/native.js", "js/hesap/meb.js", "js/motor/zv.js", "js/motor/deger.js", "js/motor/blok.js",
-  "js/motor/docx.js", "js/sablonlar/gundem-veri.js", "js/sablonlar/gorus-metinleri.js", "js/sablonlar/toplanti.js",
+  "js/kabuk/native.js", "js/hesap/meb.js", "js/motor/zv.js", "js/motor/deger.js", "js/motor/resim.js", "js/motor/blok.js",
+  "js/motor/zip.js", "js/motor/docx.js", "js/sablonlar/gundem-veri.js", "js/sablonlar/gorus-metinleri.js", "js/sablonlar/toplanti.js",
   "js/sablonlar/form-kiti.js", "js/sablonlar/formlar-veli-rehber.js",
   "js/sablonlar/formlar-ozel-egitim.js", "js/sablonlar/katalog.js", "js/sablonlar/ev-veri.js",
   "js/sablonlar/ev.js", "js/kabuk/durum.js", "js/kabuk/ogeler.js", "js/kabuk/kucuk-ekran.js",

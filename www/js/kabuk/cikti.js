@@ -13,15 +13,35 @@
     return ad.replace(/[^A-Za-z0-9_çğıöşüâîûÇĞIİÖŞÜÂÎÛ .\-]+/g, " ").replace(/\s+/g, "_") + "." + ext;
   }
 
+  var HAZIRLANAMADI = "Word dosyası hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.";
+
+  // A document with a drawing gets the drawing's picture first (the browser draws it
+  // asynchronously); every other document is written at once.
   function docx() {
     if (!window.cur) return;
     var ad = fname("docx");
-    var bayt;
+    var bloklar;
     try {
-      bayt = ZV.toDocx(ZV.belge(window.cur, window.P, window.F));
+      bloklar = ZV.belge(window.cur, window.P, window.F);
     } catch (e) {
       if (window.console) console.error(e);
-      window.msg("Word dosyası hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.", "err");
+      window.msg(HAZIRLANAMADI, "err");
+      return;
+    }
+    if (!ZV.resim.bekleyenVar(bloklar)) { yaz(ad, bloklar); return; }
+    window.msg("Word dosyası hazırlanıyor…");
+    ZV.resim.hazirla(bloklar).then(function (hazir) { yaz(ad, hazir); }, function (e) {
+      window.msg("Word dosyası hazırlanamadı. " + e.message, "err");
+    });
+  }
+
+  function yaz(ad, bloklar) {
+    var bayt;
+    try {
+      bayt = ZV.toDocx(bloklar);
+    } catch (e) {
+      if (window.console) console.error(e);
+      window.msg(HAZIRLANAMADI, "err");
       return;
     }
     var blob = new Blob([bayt], { type: DOCX_TURU });
