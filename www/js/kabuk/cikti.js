@@ -44,14 +44,18 @@
       window.msg(HAZIRLANAMADI, "err");
       return;
     }
-    var blob = new Blob([bayt], { type: DOCX_TURU });
-    var adres = URL.createObjectURL(blob);
+    indir(bayt, DOCX_TURU, ad);
+    window.msg("Word dosyası indirildi: " + ad);
+  }
+
+  // Offers bytes as a download under the given name.
+  function indir(bayt, tur, ad) {
+    var adres = URL.createObjectURL(new Blob([bayt], { type: tur }));
     var bag = h("a", { href: adres, download: ad, hidden: true });
     document.body.appendChild(bag);
     bag.click();
     bag.remove();
     setTimeout(function () { URL.revokeObjectURL(adres); }, 60000);
-    window.msg("Word dosyası indirildi: " + ad);
   }
 
   // The browser proposes the document title as the PDF's file name, so the title carries the file
@@ -79,5 +83,6 @@
 
   K.fname = fname;
   K.docx = docx;
+  K.indir = indir;
   K.pdf = pdf;
 })(window.ZV, window.h);

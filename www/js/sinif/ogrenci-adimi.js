@@ -33,11 +33,12 @@
     return op;
   }
 
-  function secim(etiket, ad, secenekler, deger, degisti) {
+  // A labelled select of [value, caption] pairs that hands the chosen value on.
+  function secim(etiket, ad, secenekler, deger, degisti, sinif) {
     var s = h("select", { name: ad, on: { change: function () { degisti(s.value); } } },
       secenekler.map(function (o) { return secenek(o[0], o[1]); }));
     s.value = deger;
-    return h("label", {}, [etiket, s]);
+    return h("label", { "class": sinif || "" }, [etiket, s]);
   }
 
   // c: the step's container; f: the values; upd: the screen's update; o.yanitlar: the keys of the
@@ -122,5 +123,6 @@
 
   ZVEK.ogrenciAdimi = ogrenciAdimi;
   ZVEK.secenek = secenek;
+  ZVEK.secimAlani = secim;
   ZVEK.yanitDoluMu = doluMu;
 })(window.ZV, window.ZVEK = window.ZVEK || {}, window.ZVX = window.ZVX || {}, window.h);

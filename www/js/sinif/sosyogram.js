@@ -1,4 +1,4 @@
-(function (ZV, ZVEK, h) {
+(function (ZV, ZVEK) {
   "use strict";
   // The sociogram (`sosyogramSVG`): the pupils on rings by how often they were chosen (the most
   // chosen near the centre, the never chosen on the outer ring), mutual pairs as one blue line,
@@ -94,12 +94,7 @@
     if (!svg) return Promise.resolve(false);
     return ZV.resim.svgdenPng(svg, PNG, PNG).then(function (bayt) {
       var ad = pngAdi(f.sinif);
-      var adres = URL.createObjectURL(new Blob([bayt], { type: "image/png" }));
-      var bag = h("a", { href: adres, download: ad, hidden: true });
-      document.body.appendChild(bag);
-      bag.click();
-      bag.remove();
-      setTimeout(function () { URL.revokeObjectURL(adres); }, 60000);
+      ZV.kabuk.indir(bayt, "image/png", ad);
       window.msg("Sosyogram resmi indirildi: " + ad);
       return true;
     }, function () {
@@ -111,4 +106,4 @@
   ZVEK.sosyogramSVG = sosyogramSVG;
   ZVEK.sosyogramPngAdi = pngAdi;
   ZVEK.sosyogramPngIndir = pngIndir;
-})(window.ZV, window.ZVEK = window.ZVEK || {}, window.h);
+})(window.ZV, window.ZVEK = window.ZVEK || {});

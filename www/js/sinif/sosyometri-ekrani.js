@@ -34,20 +34,13 @@
     return h("label", { "class": "wide" }, [etiket, t]);
   }
 
-  function secimAlani(etiket, ad, secenekler, deger, degisti, sinif) {
-    var s = h("select", { name: ad, on: { change: function () { degisti(s.value); } } },
-      secenekler.map(function (o) { return ZVEK.secenek(o[0], o[1]); }));
-    s.value = deger;
-    return h("label", { "class": sinif || "" }, [etiket, s]);
-  }
-
   function adim1(c, f, upd) {
     guncelle = upd;
-    c.appendChild(secimAlani("Uygulama", "mod", [["sosyometri", "Sosyometri (arkadaş seçimi)"], ["kimdir", "\"Kimdir Bu?\" (özellik eşleştirme)"]],
+    c.appendChild(ZVEK.secimAlani("Uygulama", "mod", [["sosyometri", "Sosyometri (arkadaş seçimi)"], ["kimdir", "\"Kimdir Bu?\" (özellik eşleştirme)"]],
       f.mod === "kimdir" ? "kimdir" : "sosyometri", function (v) { f.mod = v; upd(); }));
     ZVEK.ogrenciAdimi(c, f, upd, { yanitlar: YANITLAR });
     c.appendChild(alanKutusu(f, "soru", "Sosyometrik soru (sosyometri)", "", 0, upd));
-    c.appendChild(secimAlani("Seçim sayısı", "k", [1, 2, 3, 4, 5].map(function (x) { return [String(x), String(x)]; }),
+    c.appendChild(ZVEK.secimAlani("Seçim sayısı", "k", [1, 2, 3, 4, 5].map(function (x) { return [String(x), String(x)]; }),
       String(ZVEK.secimSayisi(f.k)), function (v) { f.k = Number(v); upd(); }));
     var osoru = ZVX.belge.alan(f, "osoru", "Olumsuz soru (isteğe bağlı; kurumunuzun uygulamasına göre)", "text",
       "Boş bırakılabilir. Ör. Grup çalışmasında birlikte olmak istemediğin arkadaşın kimdir?", upd);
