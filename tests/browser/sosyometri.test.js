@@ -156,8 +156,8 @@ test('risk map: boxes ticked for a few pupils, the Word file, a class change ask
   await page.locator('#zvekRisk tbody tr:nth-child(2) input[type=text]').fill('Veli ile görüşme planlandı');
   const doc = await page.locator('#doc').innerText();
   assert.match(doc, /9-A SINIFI RİSK HARİTASI/);
-  assert.match(doc, /<\. \(102\)\s+3\s+Devamsızlık, Aile içi güçlük, Okulu bırakma riski\s+Veli ile görüşme planlandı/);
-  assert.match(doc, /Devamsızlık\s+2\s+<\. \(102\), I\.Ş\. \(104\)/);
+  assert.match(doc, /<\.K\. \(102\)\s+3\s+Devamsızlık, Aile içi güçlük, Okulu bırakma riski\s+Veli ile görüşme planlandı/);
+  assert.match(doc, /Devamsızlık\s+2\s+<\.K\. \(102\), I\.Ş\. \(104\)/);
 
   const [word] = await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
   const docx = path.join(dir, 'risk.docx');
