@@ -89,6 +89,9 @@ test('a Word file with a picture: its parts, its size on the page, LibreOffice o
   assert.deepEqual([...d.getElementsByTagName('wp:extent')].map(e => [e.getAttribute('cx'), e.getAttribute('cy')]),
     [[String(9638 * 635), String(9638 * 635)], [String(9638 * 635), String(3213 * 635)]]);
   assert.equal(d.getElementsByTagName('wp:docPr')[0].getAttribute('descr'), 'Sosyogram & "9-A"');
+  const h2 = d.getElementsByTagName('w:p')[1];
+  assert.equal(h2.getElementsByTagName('w:keepNext').length, 1, 'the heading above a picture keeps with it');
+  assert.equal(d.getElementsByTagName('w:keepNext').length, 1);
   // A landscape page makes the square picture as high as four fifths of its text height.
   const yatay = entries(ZV.toDocx([{ t: 'landscape' }, blocks[2]]))['word/document.xml'].toString();
   assert.match(yatay, new RegExp(`<wp:extent cx="${Math.round(10772 * 0.8) * 635}" cy="${Math.round(10772 * 0.8) * 635}"/>`));

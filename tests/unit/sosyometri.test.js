@@ -165,6 +165,7 @@ test('sociogram: rings by times chosen, one line a mutual pair, arrows for first
   assert.deepEqual(nodes.map(c => c.getAttribute('fill')), ['#c8e6c9', '#c8e6c9', '#ffe0b2', '#ef9a9a']);
   assert.deepEqual(nodes.map(c => c.getAttribute('stroke')), ['#333', '#333', '#b71c1c', '#333'], 'three negative choices: dark red border');
   assert.equal(d.getElementsByTagName('b').length, 0, 'a name creates no element');
+  assert.ok(svg.querySelector('g').compareDocumentPosition(nodes[0]) & w.Node.DOCUMENT_POSITION_FOLLOWING, 'the legend lies under the pupils');
   const texts = [...d.getElementsByTagName('text')].map(t => t.textContent);
   assert.ok(texts.includes('<. (4)'), 'initials of the name as typed');
   assert.ok(texts.includes('4') && texts.includes('7'), 'the school number, or the position when there is none');

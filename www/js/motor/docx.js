@@ -52,7 +52,7 @@
   }
 
   function pPr(o, extra) {
-    return "<w:pPr>" + (o.tabs || "") + "<w:spacing" + (o.before ? " w:before=\"" + o.before + "\"" : "") +
+    return "<w:pPr>" + (o.keep ? "<w:keepNext/>" : "") + (o.tabs || "") + "<w:spacing" + (o.before ? " w:before=\"" + o.before + "\"" : "") +
       " w:after=\"" + (o.after === undefined ? 120 : o.after) + "\"/>" +
       (o.jc ? "<w:jc w:val=\"" + o.jc + "\"/>" : "") + (extra || "") + "</w:pPr>";
   }
@@ -172,8 +172,10 @@
     }
   };
 
-  function render(b, page, resimler) {
+  // A heading right above a picture stays on the picture's page.
+  function render(b, page, resimler, sonraki) {
     if (b.t === "resim") return resim(b, page, resimler);
+    if (b.t === "h2" && sonraki && sonraki.t === "resim") return para(b.x, { b: true, before: 240, after: 80, keep: true });
     return RENDER.hasOwnProperty(b.t) ? RENDER[b.t](b, page) : "";
   }
 
@@ -208,7 +210,7 @@
     var landscape = bl.some(function (b) { return b.t === "landscape"; });
     var page = landscape ? LANDSCAPE : PORTRAIT;
     var resimler = [];
-    var body = bl.map(function (b) { return render(b, page, resimler); }).join("");
+    var body = bl.map(function (b, i) { return render(b, page, resimler, bl[i + 1]); }).join("");
     // After a two-column stretch the last section goes on on the same page.
     var sections = bl.some(function (b) { return b.t === "colstart" || b.t === "colend"; });
     var ns = "xmlns:w=\"" + W_NS + "\"" + (resimler.length ? " xmlns:r=\"" + R_NS + "\" xmlns:wp=\"" + WP_NS + "\"" : "");

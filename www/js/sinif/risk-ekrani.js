@@ -57,5 +57,5 @@
   };
 
   ZVEK.arac({ id: ID, kat: "Rehberlik", baslik: BASLIK, kaynak: KAYNAK, alan: [], build: ARAC.build },
-    function () { ZVX.ui.wizard(ARAC); });
+    function () { ZVEK.stilEkle(); ZVX.ui.wizard(ARAC); });
 })(window.ZV, window.ZVEK = window.ZVEK || {}, window.ZVX = window.ZVX || {}, window.h);

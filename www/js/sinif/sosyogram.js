@@ -47,10 +47,12 @@
     var hs = ZVEK.sosHesap(f);
     if (hs.n < 2) return "";
     var yer = yerler(hs), tumu = ZVEK.evetMi(f.tumOk, false), bh = ZVEK.basHarfMi(f);
+    // The legend comes first, under the lines and the pupils, so a pupil placed in the top left
+    // corner is never hidden behind it.
     var out = ["<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 900 900\" width=\"900\" height=\"900\" font-family=\"Arial,sans-serif\">",
       "<defs><marker id=\"ok\" viewBox=\"0 0 10 10\" refX=\"10\" refY=\"5\" markerWidth=\"7\" markerHeight=\"7\" orient=\"auto-start-reverse\">" +
       "<path d=\"M0,0 L10,5 L0,10 z\" fill=\"#555\"/></marker></defs>",
-      "<rect x=\"0\" y=\"0\" width=\"900\" height=\"900\" fill=\"#fff\"/>"];
+      "<rect x=\"0\" y=\"0\" width=\"900\" height=\"900\" fill=\"#fff\"/>", LEJANT];
     [90, 240, 390].forEach(function (r) {
       out.push("<circle cx=\"450\" cy=\"450\" r=\"" + r + "\" fill=\"none\" stroke=\"#ddd\" stroke-dasharray=\"4 6\"/>");
     });
@@ -78,7 +80,7 @@
       var ad = bh ? ZVEK.basHarfler(o.ad) : o.ad.split(/\s+/)[0];
       out.push(yazi(p.x, p.y + 38, 13, ad + " (" + s.say + ")"));
     });
-    out.push(LEJANT, "</svg>");
+    out.push("</svg>");
     return out.join("");
   }
 
