@@ -94,6 +94,7 @@
   function pngIndir(f) {
     var svg = sosyogramSVG(f);
     if (!svg) return Promise.resolve(false);
+    window.msg("Sosyogram resmi hazırlanıyor…");
     return ZV.resim.svgdenPng(svg, PNG, PNG).then(function (bayt) {
       var ad = pngAdi(f.sinif);
       ZV.kabuk.indir(bayt, "image/png", ad);
