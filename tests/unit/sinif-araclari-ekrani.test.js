@@ -144,3 +144,22 @@ test('a typed list with cleared boxes only changes class without asking; no pupi
   assert.equal(stored(w, 'kfn_risk').sinif, '9-B', 'nothing entered, nothing to lose');
   assert.deepEqual(plain(stored(w, 'kfn_risk').risk), {});
 });
+
+test('a class typed by hand first is no way round the question: its list would move the answers', async () => {
+  const { window: w, $ } = await open('kfn_sosyometri');
+  const f = $('dform').elements;
+  f.sinif.value = '9-B';
+  f.sinif.dispatchEvent(new w.Event('input', { bubbles: true }));
+  f.liste.value = 'Deniz Ak\nEmre Su';
+  f.liste.dispatchEvent(new w.Event('input', { bubbles: true }));
+  step($, 1);
+  choose(w, $('zvekSec').querySelector('select'), '1');
+  step($, 0);
+  choose(w, $('zvekSinifSec'), '9-B');
+  assert.match($('zvekSinifUyari').textContent, new RegExp('^' + SORU));
+  assert.deepEqual(stored(w, 'kfn_sosyometri').sec, { 0: ['1', '', ''] });
+  assert.equal(stored(w, 'kfn_sosyometri').liste, 'Deniz Ak\nEmre Su');
+  assert.equal($('zvekSinifSec').value, '', 'the class asked about is not shown as chosen, so it can be chosen again');
+  choose(w, $('zvekSinifSec'), '9-B');
+  assert.deepEqual([stored(w, 'kfn_sosyometri').sec, stored(w, 'kfn_sosyometri').liste], [{}, '201 Işıl Şen\n202 Ömer Çelik']);
+});

@@ -4,7 +4,8 @@
   // class text, the date, how names are shown, and the pupils one a line. Answers are stored by
   // position, so choosing another class while answers are stored would hand them to other pupils:
   // the first choice only asks ("Yanıtlar silinecek: tekrar tıklayın"), choosing the same class
-  // again clears the answers and loads the list. Choosing the class already open keeps them.
+  // again clears the answers and loads the list. Choosing the class already open (same list) keeps
+  // them.
 
   var SORU = "Yanıtlar silinecek: tekrar tıklayın";
 
@@ -88,18 +89,21 @@
     sinifSec.addEventListener("change", function () {
       var k = sinifSec.value;
       if (!k) { bekleyen = null; sinifSec.value = acik(); etiketler(); return; }
-      var ayni = ZVEK.sinifNorm(k) === ZVEK.sinifNorm(f.sinif);
+      // Answers stay with their pupils only when the class and its list are the ones already open.
+      var yeniListe = satirlar(k);
+      var ayni = ZVEK.sinifNorm(k) === ZVEK.sinifNorm(f.sinif) && ZV.lines(yeniListe).join("\n") === ZV.lines(f.liste).join("\n");
       var dolu = yanitlar.some(function (a) { return doluMu(f[a]); });
       if (!ayni && dolu && bekleyen !== k) {
         bekleyen = k;
-        sinifSec.value = acik();
+        // The select goes back, and never to the class asked about: choosing it again must be a change.
+        sinifSec.value = acik() === k ? "" : acik();
         etiketler();
         return;
       }
       if (!ayni) yanitlar.forEach(function (a) { f[a] = {}; });
       bekleyen = null;
       f.sinif = k;
-      f.liste = satirlar(k);
+      f.liste = yeniListe;
       sinifAlani.querySelector("input").value = k;
       liste.value = f.liste;
       sinifSec.value = k;
