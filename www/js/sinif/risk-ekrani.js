@@ -13,7 +13,7 @@
   }
 
   function yukle(f) {
-    YANITLAR.forEach(function (a) { if (!f[a] || typeof f[a] !== "object" || Array.isArray(f[a])) f[a] = {}; });
+    YANITLAR.forEach(function (a) { if (!f[a] || typeof f[a] !== "object") f[a] = {}; });
   }
 
   function adim1(c, f, upd) { ZVEK.ogrenciAdimi(c, f, upd, { yanitlar: YANITLAR }); }

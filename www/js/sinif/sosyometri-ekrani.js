@@ -20,9 +20,9 @@
     };
   }
 
-  // Answers saved in a shape the screen cannot hold start empty rather than break the grids.
+  // Answers saved as something other than a map or a list start empty rather than break the grids.
   function yukle(f) {
-    YANITLAR.forEach(function (a) { if (!f[a] || typeof f[a] !== "object" || Array.isArray(f[a])) f[a] = {}; });
+    YANITLAR.forEach(function (a) { if (!f[a] || typeof f[a] !== "object") f[a] = {}; });
   }
 
   var guncelle = function () {};
