@@ -13,7 +13,7 @@ const RUNS = Number(process.env.BENCH_RUNS || 40);
 function loadEngine() {
   const context = vm.createContext({ TextEncoder });
   context.window = context;
-  for (const f of ['js/kabuk/kanca.js', 'js/motor/zv.js', 'js/motor/blok.js', 'js/motor/docx.js']) {
+  for (const f of ['js/kabuk/kanca.js', 'js/motor/zv.js', 'js/motor/resim.js', 'js/motor/blok.js', 'js/motor/zip.js', 'js/motor/docx.js']) {
     vm.runInContext(fs.readFileSync(path.join(WWW, f), 'utf8'), context);
   }
   return context.ZV;

@@ -13,25 +13,49 @@
     return ad.replace(/[^A-Za-z0-9_çğıöşüâîûÇĞIİÖŞÜÂÎÛ .\-]+/g, " ").replace(/\s+/g, "_") + "." + ext;
   }
 
+  var HAZIRLANAMADI = "Word dosyası hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.";
+
+  // A document with a drawing gets the drawing's picture first (the browser draws it
+  // asynchronously); every other document is written at once.
   function docx() {
     if (!window.cur) return;
     var ad = fname("docx");
-    var bayt;
+    var bloklar;
     try {
-      bayt = ZV.toDocx(ZV.belge(window.cur, window.P, window.F));
+      bloklar = ZV.belge(window.cur, window.P, window.F);
     } catch (e) {
       if (window.console) console.error(e);
-      window.msg("Word dosyası hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.", "err");
+      window.msg(HAZIRLANAMADI, "err");
       return;
     }
-    var blob = new Blob([bayt], { type: DOCX_TURU });
-    var adres = URL.createObjectURL(blob);
+    if (!ZV.resim.bekleyenVar(bloklar)) { yaz(ad, bloklar); return; }
+    window.msg("Word dosyası hazırlanıyor…");
+    ZV.resim.hazirla(bloklar).then(function (hazir) { yaz(ad, hazir); }, function (e) {
+      window.msg("Word dosyası hazırlanamadı. " + e.message, "err");
+    });
+  }
+
+  function yaz(ad, bloklar) {
+    var bayt;
+    try {
+      bayt = ZV.toDocx(bloklar);
+    } catch (e) {
+      if (window.console) console.error(e);
+      window.msg(HAZIRLANAMADI, "err");
+      return;
+    }
+    indir(bayt, DOCX_TURU, ad);
+    window.msg("Word dosyası indirildi: " + ad);
+  }
+
+  // Offers bytes as a download under the given name.
+  function indir(bayt, tur, ad) {
+    var adres = URL.createObjectURL(new Blob([bayt], { type: tur }));
     var bag = h("a", { href: adres, download: ad, hidden: true });
     document.body.appendChild(bag);
     bag.click();
     bag.remove();
     setTimeout(function () { URL.revokeObjectURL(adres); }, 60000);
-    window.msg("Word dosyası indirildi: " + ad);
   }
 
   // The browser proposes the document title as the PDF's file name, so the title carries the file
@@ -59,5 +83,6 @@
 
   K.fname = fname;
   K.docx = docx;
+  K.indir = indir;
   K.pdf = pdf;
 })(window.ZV, window.h);

@@ -165,7 +165,12 @@
     ogr: function (b) {
       return "<div class=\"ogr\">" + list(b.x).map(function (s) { return "<span>" + esc(s) + "</span>"; }).join("") + "</div>";
     },
-    q: soruHtml
+    q: soruHtml,
+    // A picture: the drawing itself as the image's address, never as markup of the page.
+    resim: function (b) {
+      var src = ZV.resim.adres(b);
+      return src ? "<p class=\"resim\"><img src=\"" + esc(src) + "\" alt=\"" + esc(b.alt) + "\"></p>" : "";
+    }
   };
 
   // The preview in pieces: one piece a block, a two-column stretch with its blocks one piece, so

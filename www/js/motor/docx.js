@@ -5,6 +5,8 @@
   // styles part. The same block list always gives the same bytes.
 
   var W_NS = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+  var R_NS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  var WP_NS = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
   var DECL = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
   var FONT = "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\"/>";
   var PORTRAIT = "<w:pgSz w:w=\"11906\" w:h=\"16838\"/>" +
@@ -50,7 +52,7 @@
   }
 
   function pPr(o, extra) {
-    return "<w:pPr>" + (o.tabs || "") + "<w:spacing" + (o.before ? " w:before=\"" + o.before + "\"" : "") +
+    return "<w:pPr>" + (o.keep ? "<w:keepNext/>" : "") + (o.tabs || "") + "<w:spacing" + (o.before ? " w:before=\"" + o.before + "\"" : "") +
       " w:after=\"" + (o.after === undefined ? 120 : o.after) + "\"/>" +
       (o.jc ? "<w:jc w:val=\"" + o.jc + "\"/>" : "") + (extra || "") + "</w:pPr>";
   }
@@ -170,72 +172,55 @@
     }
   };
 
-  function render(b, page) {
+  // A heading right above a picture stays on the picture's page.
+  function render(b, page, resimler, sonraki) {
+    if (b.t === "resim") return resim(b, page, resimler);
+    if (b.t === "h2" && sonraki && sonraki.t === "resim") return para(b.x, { b: true, before: 240, after: 80, keep: true });
     return RENDER.hasOwnProperty(b.t) ? RENDER[b.t](b, page) : "";
   }
 
-  function toDocXml(blocks) {
+  // A picture as an inline drawing, centred, as wide as the text allows and at most four fifths of
+  // the text's height, in its own proportions. A block without PNG bytes writes nothing.
+  var EMU = 635; // English metric units in a twentieth of a point
+  var A_NS = "http://schemas.openxmlformats.org/drawingml/2006/main";
+  var PIC_NS = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+  function resim(b, page, resimler) {
+    var boyut = ZV.resim.pngBoyutu(b.png);
+    if (!boyut) return "";
+    var yukseklik = (page === LANDSCAPE ? 11906 - 2 * 567 : 16838 - 2 * 1134) * 0.8;
+    var olcek = Math.min(metinGenisligi(page) / boyut.en, yukseklik / boyut.boy);
+    var cx = Math.round(boyut.en * olcek) * EMU, cy = Math.round(boyut.boy * olcek) * EMU;
+    resimler.push(b.png);
+    var n = resimler.length, alt = xml(clean(b.alt));
+    var ext = "cx=\"" + cx + "\" cy=\"" + cy + "\"";
+    return "<w:p>" + pPr({ jc: "center", after: 120 }) + "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">" +
+      "<wp:extent " + ext + "/><wp:docPr id=\"" + n + "\" name=\"Resim " + n + "\" descr=\"" + alt + "\"/>" +
+      "<wp:cNvGraphicFramePr><a:graphicFrameLocks xmlns:a=\"" + A_NS + "\" noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>" +
+      "<a:graphic xmlns:a=\"" + A_NS + "\"><a:graphicData uri=\"" + PIC_NS + "\"><pic:pic xmlns:pic=\"" + PIC_NS + "\">" +
+      "<pic:nvPicPr><pic:cNvPr id=\"" + n + "\" name=\"resim" + n + ".png\" descr=\"" + alt + "\"/><pic:cNvPicPr/></pic:nvPicPr>" +
+      "<pic:blipFill><a:blip r:embed=\"rIdResim" + n + "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>" +
+      "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + ext + "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>" +
+      "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+  }
+
+  // The main part and the PNG pictures it refers to, in order. The drawing namespaces are declared
+  // only in a document with pictures, so every other document keeps its bytes.
+  function govde(blocks) {
     var bl = ZV.preSayi(blocks).filter(function (b) { return b && typeof b === "object"; });
     var landscape = bl.some(function (b) { return b.t === "landscape"; });
     var page = landscape ? LANDSCAPE : PORTRAIT;
-    var body = bl.map(function (b) { return render(b, page); }).join("");
+    var resimler = [];
+    var body = bl.map(function (b, i) { return render(b, page, resimler, bl[i + 1]); }).join("");
     // After a two-column stretch the last section goes on on the same page.
     var sections = bl.some(function (b) { return b.t === "colstart" || b.t === "colend"; });
-    return DECL + "<w:document xmlns:w=\"" + W_NS + "\"><w:body>" + body +
-      sectPr(page, sections ? "continuous" : "", "") + "</w:body></w:document>";
+    var ns = "xmlns:w=\"" + W_NS + "\"" + (resimler.length ? " xmlns:r=\"" + R_NS + "\" xmlns:wp=\"" + WP_NS + "\"" : "");
+    return {
+      xml: DECL + "<w:document " + ns + "><w:body>" + body + sectPr(page, sections ? "continuous" : "", "") + "</w:body></w:document>",
+      resimler: resimler
+    };
   }
 
-  var CRC_TABLE = (function () {
-    var t = new Uint32Array(256);
-    for (var n = 0; n < 256; n++) {
-      var c = n;
-      for (var k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-      t[n] = c;
-    }
-    return t;
-  })();
-
-  function crc32(bytes) {
-    if (typeof bytes === "string") bytes = new TextEncoder().encode(bytes);
-    var c = 0xffffffff;
-    for (var i = 0; i < bytes.length; i++) c = CRC_TABLE[(c ^ bytes[i]) & 0xff] ^ (c >>> 8);
-    return (c ^ 0xffffffff) >>> 0;
-  }
-
-  var DOS_DATE = 0x0021; // 1 January 1980: the same input gives the same bytes
-  var UTF8_NAMES = 0x0800;
-
-  function zip(files) {
-    var enc = new TextEncoder();
-    var entries = files.map(function (f) {
-      var data = typeof f.data === "string" ? enc.encode(f.data) : f.data;
-      return { name: enc.encode(f.name), data: data, crc: crc32(data), offset: 0 };
-    });
-    var local = 0, central = 0;
-    entries.forEach(function (e) {
-      local += 30 + e.name.length + e.data.length;
-      central += 46 + e.name.length;
-    });
-    var out = new Uint8Array(local + central + 22);
-    var view = new DataView(out.buffer);
-    var pos = 0;
-    function u16(v) { view.setUint16(pos, v, true); pos += 2; }
-    function u32(v) { view.setUint32(pos, v >>> 0, true); pos += 4; }
-    function bytes(b) { out.set(b, pos); pos += b.length; }
-    function common(e) {
-      u16(20); u16(UTF8_NAMES); u16(0); u16(0); u16(DOS_DATE);
-      u32(e.crc); u32(e.data.length); u32(e.data.length); u16(e.name.length); u16(0);
-    }
-    entries.forEach(function (e) {
-      e.offset = pos;
-      u32(0x04034b50); common(e); bytes(e.name); bytes(e.data);
-    });
-    entries.forEach(function (e) {
-      u32(0x02014b50); u16(20); common(e); u16(0); u16(0); u16(0); u32(0); u32(e.offset); bytes(e.name);
-    });
-    u32(0x06054b50); u16(0); u16(0); u16(entries.length); u16(entries.length); u32(central); u32(local); u16(0);
-    return out;
-  }
+  function toDocXml(blocks) { return govde(blocks).xml; }
 
   var CONTENT_TYPES = DECL + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">" +
     "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>" +
@@ -246,16 +231,29 @@
     "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/>" +
     "</Relationships>";
 
+  // A document with pictures adds the PNG type, the main part's relationships and the pictures.
   function toDocx(blocks) {
-    return zip([
-      { name: "[Content_Types].xml", data: CONTENT_TYPES },
+    var g = govde(blocks);
+    if (!g.resimler.length) {
+      return ZV.zip([
+        { name: "[Content_Types].xml", data: CONTENT_TYPES },
+        { name: "_rels/.rels", data: RELS },
+        { name: "word/document.xml", data: g.xml }
+      ]);
+    }
+    var turler = CONTENT_TYPES.replace("<Default Extension=\"xml\"", "<Default Extension=\"png\" ContentType=\"image/png\"/><Default Extension=\"xml\"");
+    var iliskiler = DECL + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+      g.resimler.map(function (png, i) {
+        return "<Relationship Id=\"rIdResim" + (i + 1) + "\" Type=\"" + R_NS + "/image\" Target=\"media/resim" + (i + 1) + ".png\"/>";
+      }).join("") + "</Relationships>";
+    return ZV.zip([
+      { name: "[Content_Types].xml", data: turler },
       { name: "_rels/.rels", data: RELS },
-      { name: "word/document.xml", data: toDocXml(blocks) }
-    ]);
+      { name: "word/document.xml", data: g.xml },
+      { name: "word/_rels/document.xml.rels", data: iliskiler }
+    ].concat(g.resimler.map(function (png, i) { return { name: "word/media/resim" + (i + 1) + ".png", data: png }; })));
   }
 
   ZV.toDocXml = toDocXml;
   ZV.toDocx = toDocx;
-  ZV.crc32 = crc32;
-  ZV.zip = zip;
 })(window.ZV);

@@ -13,7 +13,9 @@
     ".zvek-sg svg,.zvek-sg img{max-width:100%;border:1px solid #999;border-radius:6px;background:#fff}" +
     ".zvek-kucuk{font-size:14px;color:#333}" +
     ".zvek-bekleyen{background:#fff3cd}" +
-    ".zvek-tablo{overflow-x:auto}";
+    ".zvek-tablo{overflow-x:auto}" +
+    "#zvekSec td:first-child,#zvekKim td:first-child,#zvekRisk td:first-child{white-space:nowrap}" +
+    "#zvekRisk input[type=checkbox]{width:22px;height:22px}";
 
   ZVEK.stilEkle = function () {
     if (document.getElementById("zvek-stil")) return;

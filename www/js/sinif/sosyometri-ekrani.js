@@ -1,0 +1,179 @@
+(function (ZV, ZVEK, ZVX, h) {
+  "use strict";
+  // The screen of sociometry and "Kimdir Bu?": the class and the technique, the answer grids, the
+  // evaluation; the scored report beside it and, for sociometry, the sociogram card with its PNG.
+
+  var ID = "kfn_sosyometri";
+  var BASLIK = "Sosyometri ve \"Kimdir Bu?\" Uygulaması";
+  var KAYNAK = "İki tekniğin bu uygulamaya ait özgün uygulama formu; sonuçlar yalnızca rehberlik çalışmalarında kullanılır";
+  var OZELLIKLER = ["Arkadaşlarına en çok yardım eden", "Herkesle iyi geçinen", "Sınıfta en neşeli olan",
+    "Bir işi başlatıp herkesi toparlayan", "Sözünü tutan, güvenilen", "Derslerde arkadaşlarına konu anlatan",
+    "Yeni gelen birine ilk yardım eden", "Haksızlığa karşı çıkan", "(-) Arkadaşlarını en çok kıran",
+    "(-) Sınıfta en yalnız kalan", "(-) Kavgaya en çok karışan", "(-) Sınıfta en çok üzgün görünen"];
+  var YANITLAR = ["sec", "osec", "kim"];
+
+  function varsayilanlar() {
+    return {
+      mod: "sosyometri", sinif: "", liste: "", tarih: ZV.isGunuBugun(), basHarf: true,
+      soru: "Sınıfta birlikte çalışmak (proje / grup ödevi) istediğin üç arkadaşın kimdir? Önce en çok istediğini yaz.",
+      osoru: "", k: 3, sec: {}, osec: {}, oz: OZELLIKLER.join("\n"), kim: {}, yorum: "", ogretmen: ""
+    };
+  }
+
+  // Answers saved as something other than a map or a list start empty rather than break the grids.
+  function yukle(f) {
+    YANITLAR.forEach(function (a) { if (!f[a] || typeof f[a] !== "object") f[a] = {}; });
+  }
+
+  var guncelle = function () {};
+
+  function alanKutusu(f, k, etiket, ph, boy, upd) {
+    var t = h("textarea", { name: k, placeholder: ph, style: boy ? "min-height:" + boy + "px" : "" });
+    t.value = ZV.metin(f[k]);
+    t.addEventListener("input", function () { f[k] = t.value; upd(); });
+    return h("label", { "class": "wide" }, [etiket, t]);
+  }
+
+  function adim1(c, f, upd) {
+    guncelle = upd;
+    c.appendChild(ZVEK.secimAlani("Uygulama", "mod", [["sosyometri", "Sosyometri (arkadaş seçimi)"], ["kimdir", "\"Kimdir Bu?\" (özellik eşleştirme)"]],
+      f.mod === "kimdir" ? "kimdir" : "sosyometri", function (v) { f.mod = v; upd(); }));
+    ZVEK.ogrenciAdimi(c, f, upd, { yanitlar: YANITLAR });
+    c.appendChild(alanKutusu(f, "soru", "Sosyometrik soru (sosyometri)", "", 0, upd));
+    c.appendChild(ZVEK.secimAlani("Seçim sayısı", "k", [1, 2, 3, 4, 5].map(function (x) { return [String(x), String(x)]; }),
+      String(ZVEK.secimSayisi(f.k)), function (v) { f.k = Number(v); upd(); }));
+    var osoru = ZVX.belge.alan(f, "osoru", "Olumsuz soru (isteğe bağlı; kurumunuzun uygulamasına göre)", "text",
+      "Boş bırakılabilir. Ör. Grup çalışmasında birlikte olmak istemediğin arkadaşın kimdir?", upd);
+    osoru.className = "wide";
+    c.appendChild(osoru);
+    c.appendChild(alanKutusu(f, "oz", "\"Kimdir Bu?\" özellikleri (her satıra bir; olumsuz olanların başına (-) yazınız)", "", 200, upd));
+  }
+
+  function ogrenciHucresi(o) { return h("td", { text: (o.no ? o.no + " " : "") + o.ad }); }
+
+  // One select of classmates: "—" and every pupil but the chooser, the stored choice selected.
+  function arkadasSecimi(sablon, i, deger, n, etiket, degisti) {
+    var s = sablon.cloneNode(true);
+    s.removeChild(s.options[i + 1]);
+    var j = ZVEK.konum(deger, n);
+    s.value = j >= 0 && j !== i ? String(j) : "";
+    s.setAttribute("aria-label", etiket);
+    s.addEventListener("change", function () { degisti(s.value); });
+    return s;
+  }
+
+  function sosyometriIzgarasi(c, f, upd, ogr) {
+    var k = ZVEK.secimSayisi(f.k), osoru = !!ZV.metin(f.osoru).trim(), n = ogr.length;
+    var sablon = h("select", {}, [ZVEK.secenek("", "—")].concat(ogr.map(function (o, j) {
+      return ZVEK.secenek(String(j), (o.no ? o.no + " " : "") + o.ad);
+    })));
+    var bas = ["Seçen öğrenci"];
+    for (var r = 0; r < k; r++) bas.push((r + 1) + ". seçim");
+    if (osoru) bas.push("Olumsuz");
+    var govde = ogr.map(function (o, i) {
+      var tr = h("tr", {}, ogrenciHucresi(o));
+      var kayit = ZVEK.konumda(f.sec, i);
+      var sira = Array.isArray(kayit) ? kayit : kayit === undefined || kayit === null || kayit === "" ? [] : [kayit];
+      for (var r = 0; r < k; r++) {
+        tr.appendChild(h("td", {}, arkadasSecimi(sablon, i, sira[r], n, o.ad + ": " + (r + 1) + ". seçim", (function (r) {
+          return function (v) {
+            var eski = ZVEK.konumda(f.sec, i);
+            var yeni = Array.isArray(eski) ? eski.slice() : eski === undefined || eski === null || eski === "" ? [] : [eski];
+            while (yeni.length < k) yeni.push("");
+            yeni[r] = v;
+            f.sec[String(i)] = yeni;
+            upd();
+          };
+        })(r))));
+      }
+      if (osoru) {
+        var ol = ZVEK.konumda(f.osec, i);
+        tr.appendChild(h("td", {}, arkadasSecimi(sablon, i, Array.isArray(ol) ? ol[0] : ol, n, o.ad + ": olumsuz seçim", function (v) {
+          f.osec[String(i)] = [v];
+          upd();
+        })));
+      }
+      return tr;
+    });
+    c.appendChild(h("p", { "class": "zvx-not", text: "Her öğrencinin kâğıdındaki seçimleri sırasıyla seçin. Kâğıt vermeyen öğrencinin satırını boş bırakın." }));
+    c.appendChild(h("table", { id: "zvekSec", "class": "zvek-t" }, [
+      h("thead", {}, h("tr", {}, bas.map(function (b) { return h("th", { text: b }); }))), h("tbody", {}, govde)]));
+  }
+
+  function kimIzgarasi(c, f, upd, ogr) {
+    var oz = ZVEK.kimHesap(f).ozellikler;
+    c.appendChild(h("p", { "class": "zvx-not", text: "Kâğıtları sayıp her öğrencinin her özellik için kaç kez yazıldığını girin. Özellik numaraları: " +
+      oz.map(function (o, j) { return (j + 1) + ") " + o.metin; }).join("  ") }));
+    var bas = [h("th", { text: "Öğrenci" })].concat(oz.map(function (o, j) { return h("th", { title: o.metin, text: String(j + 1) }); }));
+    var govde = ogr.map(function (o, i) {
+      var satir = ZVEK.konumda(f.kim, i) || {};
+      return h("tr", {}, [ogrenciHucresi(o)].concat(oz.map(function (z, j) {
+        var g = h("input", { type: "number", min: "0", max: "99", inputmode: "numeric", title: z.metin, "aria-label": o.ad + ": " + z.metin });
+        g.value = ZV.metin(ZVEK.konumda(satir, j));
+        g.addEventListener("input", function () {
+          var s = ZVEK.konumda(f.kim, i);
+          if (!s || typeof s !== "object") { s = {}; f.kim[String(i)] = s; }
+          s[String(j)] = g.value;
+          upd();
+        });
+        return h("td", {}, g);
+      })));
+    });
+    c.appendChild(h("table", { id: "zvekKim", "class": "zvek-t" }, [h("thead", {}, h("tr", {}, bas)), h("tbody", {}, govde)]));
+  }
+
+  function adim2(c, f, upd) {
+    guncelle = upd;
+    var ogr = ZVEK.ogrenciSatirlari(f.liste);
+    if (!ogr.length) { c.appendChild(h("div", { "class": "zvx-uyari wide", text: "Önce 1. adımda öğrenci listesini girin." })); return; }
+    var alan = h("div", { "class": "wide zvek-tablo" });
+    if (f.mod === "kimdir") kimIzgarasi(alan, f, upd, ogr); else sosyometriIzgarasi(alan, f, upd, ogr);
+    c.appendChild(alan);
+  }
+
+  function adim3(c, f, upd) {
+    guncelle = upd;
+    c.appendChild(alanKutusu(f, "yorum", "Değerlendirme ve planlanan çalışmalar (boşsa örnek metin yazılır)", "", 120, upd));
+    c.appendChild(ZVX.belge.alan(f, "ogretmen", "Sınıf rehber öğretmeni", "text", "", upd));
+  }
+
+  // The drawing as elements of the page: parsed as SVG, so a name is text whatever it holds.
+  function cizim(svg) {
+    var kok = new DOMParser().parseFromString(svg, "image/svg+xml").documentElement;
+    if (!kok || kok.nodeName !== "svg") return h("p", { text: "Sosyogram çizilemedi." });
+    return document.importNode(kok, true);
+  }
+
+  function kartGuncelle(f, kutu) {
+    kutu.textContent = "";
+    if (f.mod === "kimdir" || ZVEK.ogrenciSatirlari(f.liste).length < 2) return;
+    var kutucuk = h("input", { type: "checkbox", id: "zvekTumOk" });
+    kutucuk.checked = ZVEK.evetMi(f.tumOk, false);
+    kutucuk.addEventListener("change", function () {
+      f.tumOk = kutucuk.checked;
+      kutu.textContent = "";
+      guncelle();
+      var yeni = document.getElementById("zvekTumOk");
+      if (yeni) yeni.focus();
+    });
+    kutu.appendChild(h("div", { "class": "zvek-sg zvek-kart" }, [
+      h("b", { text: "Sosyogram" }),
+      h("div", {}, cizim(ZVEK.sosyogramSVG(f))),
+      h("label", {}, [kutucuk, " 2. ve sonraki seçimleri de çiz"]),
+      h("div", { "class": "bar" }, h("button", { type: "button", id: "zvekPng", on: { click: function () { ZVEK.sosyogramPngIndir(f); } } },
+        "Sosyogramı resim (PNG) olarak indir")),
+      h("p", { "class": "zvek-kucuk", text: "Sosyogram Word belgesine, PDF'e ve yazdırılan rapora resim olarak girer; " +
+        "PNG olarak indirip başka belgelere de ekleyebilirsiniz." })
+    ]));
+  }
+
+  var ARAC = {
+    id: ID, baslik: BASLIK, kaynak: KAYNAK, defaults: varsayilanlar, yukle: yukle,
+    build: function (p, f) { return ZVEK.sosBuild(p, f); },
+    onUpd: kartGuncelle,
+    steps: [{ ad: "Sınıf ve uygulama", render: adim1 }, { ad: "Yanıtları gir", render: adim2 }, { ad: "Değerlendirme ve imza", render: adim3 }]
+  };
+
+  ZVEK.arac({ id: ID, kat: "Rehberlik", baslik: BASLIK, kaynak: KAYNAK, alan: [], build: ARAC.build },
+    function () { ZVEK.stilEkle(); ZVX.ui.wizard(ARAC); });
+})(window.ZV, window.ZVEK = window.ZVEK || {}, window.ZVX = window.ZVX || {}, window.h);
