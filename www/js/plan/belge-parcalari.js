@@ -26,5 +26,13 @@
     return h("label", {}, [etiket, girdi]);
   }
 
-  ZVX.belge = { planBasligi: planBasligi, ofisNotu: ofisNotu, imzaBlogu: imzaBlogu, alan: alan };
+  // The same for a text of several lines.
+  function metinAlani(f, k, etiket, guncelle, ph) {
+    var kutu = h("textarea", { name: k, rows: 4, placeholder: ph || "" });
+    kutu.value = ZV.metin(f[k]);
+    kutu.addEventListener("input", function () { f[k] = kutu.value; guncelle(); });
+    return h("label", {}, [etiket, kutu]);
+  }
+
+  ZVX.belge = { planBasligi: planBasligi, ofisNotu: ofisNotu, imzaBlogu: imzaBlogu, alan: alan, metinAlani: metinAlani };
 })(window.ZV, window.ZVX = window.ZVX || {}, window.h);
