@@ -15,7 +15,12 @@
     return { t: "note", x: "Çıktıyı kullanmadan önce kurumunuzun ve ilçe millî eğitim müdürlüğünün güncel evrak formatını kontrol ediniz. Bu belge resmî onay yerine geçmez." };
   }
 
-  function imzaBlogu(adlar) { return { t: "sign", names: (adlar || []).map(ZV.metin) }; }
+  // sutun: 2 or 4 names a row instead of three.
+  function imzaBlogu(adlar, sutun) {
+    var b = { t: "sign", names: (adlar || []).map(ZV.metin) };
+    if (sutun) b.sutun = sutun;
+    return b;
+  }
 
   // A text field in a label carrying the field label as its own text (so the class-list
   // suggestions recognise class and student fields); it writes the values and updates.

@@ -51,7 +51,7 @@
         imza(f.rehber, "Rehber öğretmen"),
         imza(f.birim, "BEP geliştirme birimi başkanı"),
         imza(f.veli, "Veli")
-      ])
+      ], 2)
     ]);
   }
 

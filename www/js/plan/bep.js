@@ -60,10 +60,10 @@
   }
 
   function alanSecimi(satirlar, f) {
+    var tumu = h("option", {}, "Tüm alanlar (" + satirlar.length + " hedef)");
+    tumu.value = ""; // the element builder leaves out empty attributes, and an option without one has its text as value
     var sec = h("select", { name: "_alan", "aria-label": "Gelişim / ders alanı" },
-      [h("option", { value: "" }, "Tüm alanlar (" + satirlar.length + " hedef)")].concat(HV.alanlar(satirlar).map(function (a) {
-        return h("option", { value: a.ad }, a.ad + " (" + a.sayi + ")");
-      })));
+      [tumu].concat(HV.alanlar(satirlar).map(function (a) { return h("option", { value: a.ad }, a.ad + " (" + a.sayi + ")"); })));
     sec.value = HV.gecerliAlan(satirlar, f._alan);
     return sec;
   }
