@@ -110,6 +110,7 @@
     var uzun = genis(B.metinAlani(f, "uzun", "Uzun dönemli amaçlar", upd));
     var kisa = genis(B.metinAlani(f, "kisa", "Kısa dönemli amaçlar", upd));
     var alanlar = { uzun: uzun.querySelector("textarea"), kisa: kisa.querySelector("textarea") };
+    alanlar.uzun.rows = alanlar.kisa.rows = 7;
 
     function ekle(k, hedef) {
       f[k] = HV.ekle(f[k], hedef);
@@ -136,9 +137,9 @@
   }
 
   function imzaAdimi(c, f, upd) {
-    c.appendChild(B.metinAlani(f, "yontem", "Yöntem ve uyarlamalar", upd));
-    c.appendChild(B.metinAlani(f, "arac", "Araç-gereç ve materyal", upd));
-    c.appendChild(B.metinAlani(f, "degerlendirme", "Değerlendirme ve izleme (yol, tarih)", upd));
+    c.appendChild(genis(B.metinAlani(f, "yontem", "Yöntem ve uyarlamalar", upd)));
+    c.appendChild(genis(B.metinAlani(f, "arac", "Araç-gereç ve materyal", upd)));
+    c.appendChild(genis(B.metinAlani(f, "degerlendirme", "Değerlendirme ve izleme (yol, tarih)", upd)));
     c.appendChild(B.alan(f, "ogretmen", "Öğretmen", "text", "", upd));
     c.appendChild(B.alan(f, "rehber", "Rehber öğretmen", "text", "", upd));
     c.appendChild(B.alan(f, "birim", "BEP birimi başkanı", "text", "", upd));
