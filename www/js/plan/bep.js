@@ -53,8 +53,8 @@
     bulunan.forEach(function (r) {
       kutu.appendChild(h("div", { "class": "zvx-hedef" }, [
         h("span", { "class": "zvx-hedef-metin" }, [r.hedef, alan ? null : h("span", { "class": "zvx-hedef-alan", text: r.alan })]),
-        h("button", { type: "button", "class": "sec", on: { click: function () { ekle("uzun", r.hedef); } } }, "+ Uzun"),
-        h("button", { type: "button", "class": "sec", on: { click: function () { ekle("kisa", r.hedef); } } }, "+ Kısa")
+        h("button", { type: "button", "class": "sec", title: "Uzun dönemli amaçlara ekle", on: { click: function () { ekle("uzun", r.hedef); } } }, "+ Uzun"),
+        h("button", { type: "button", "class": "sec", title: "Kısa dönemli amaçlara ekle", on: { click: function () { ekle("kisa", r.hedef); } } }, "+ Kısa")
       ]));
     });
   }
