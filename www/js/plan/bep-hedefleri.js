@@ -8,11 +8,11 @@
   ZVX.hedefAlanlari = ZVX.hedefAlanlari || {};
   ZVX.hedefAlanlari.BEP = [
     ["Okuma-yazma", [
-      "Öğretmenin sesletimini dinlediği sesin harfini, önüne konan dört harf kartı arasından 10 denemenin 8'inde doğru gösterebilme",
+      "Öğretmenin seslendirdiği sesin harfini, önüne konan dört harf kartı arasından 10 denemenin 8'inde doğru gösterebilme",
       "Gösterilen harf kartının sesini, ipucu verilmeden 10 harfin 8'inde doğru sesletebilme",
       "Öğrendiği seslerle kurulan açık ve kapalı heceleri, hece kartlarından 10 hecenin 8'inde doğru okuyabilme",
       "İki ve üç heceli sözcükleri, heceleri birleştirerek ve sözel yardım almadan 10 sözcüğün 8'inde doğru okuyabilme",
-      "Noktalı model üzerindeki küçük harfleri, satır çizgisine ve yazım yönüne uyarak 10 harfin 8'inde okunaklı yazabilme",
+      "Noktalı model üzerinden küçük harfleri, satır çizgisine ve yazım yönüne uyarak 10 harfin 8'inde okunaklı yazabilme",
       "Öğretmenin söylediği iki heceli sözcükleri, model görmeden 10 sözcüğün 8'inde doğru harflerle yazabilme",
       "Düzeyine uygun üç-beş sözcüklü cümleleri, cümle başına en fazla bir okuma hatasıyla sesli okuyabilme",
       "Okuduğu dört-altı cümlelik kısa metne ilişkin kim, ne, nerede sorularından 5 sorunun 4'ünü doğru yanıtlayabilme",
@@ -23,7 +23,7 @@
       "Sözlü olarak verilen tek aşamalı yönergeyi (ör. \"Kalemini al.\"), model olunmadan 5 denemenin 4'ünde yerine getirebilme",
       "Art arda söylenen iki aşamalı yönergeyi (ör. \"Kitabını çıkar, sayfayı aç.\"), ipucu verilmeden 5 denemenin 4'ünde sırasıyla yerine getirebilme",
       "Günlük yaşamdan nesnelerin resimleri gösterildiğinde, nesnenin adını 10 resmin 8'inde doğru söyleyebilme",
-      "Adı, soyadı, yaşı ve okulu sorulduğunda dört soruyu da tam cümleyle yanıtlayabilme",
+      "Adı, soyadı, yaşı ve okulu sorulduğunda dört soruyu da art arda üç oturumda tam cümleyle yanıtlayabilme",
       "Dinlediği kısa bir öykünün olaylarını, dört resim kartını sıraya dizerek 5 denemenin 4'ünde doğru anlatabilme",
       "Sınıf içi konuşmalarda parmak kaldırıp sırasını bekleyerek bir ders saatinde en az üç kez söz alıp konuya uygun konuşabilme",
       "Yaşadığı bir olayı, zaman sırasına uyarak ve \"önce, sonra, en sonunda\" sözcüklerini kullanarak en az dört cümleyle anlatabilme",
@@ -82,14 +82,14 @@
       "Ders sonunda kendi davranışını öz değerlendirme çizelgesine, öğretmeninin değerlendirmesiyle 5 günün 4'ünde uyumlu biçimde işaretleyebilme"
     ]],
     ["İnce motor", [
-      "Kalemi başparmak, işaret ve orta parmakla doğru tutarak 5 denemenin 4'ünde bir çizimi tamamlayabilme",
+      "Kalemi başparmak, işaret ve orta parmakla tutup bu tutuşu hatırlatma olmadan 5 yazma etkinliğinin 4'ünde sürdürebilme",
       "Düz, eğik ve dairesel çizgileri noktalı model üzerinde, çizgi dışına taşmadan 5 denemenin 4'ünde çizebilme",
       "Makasla düz ve eğri çizgiler boyunca, çizgiden yarım santimetreden fazla sapmadan kesebilme",
       "İpe 10 boncuğu üç dakika içinde yardımsız dizebilme",
       "Bir resmin sınırları içinde kalarak alanın en az %80'ini çizgi dışına taşmadan boyayabilme"
     ]],
     ["Kaba motor", [
-      "Merdiveni trabzana tutunarak ve ayaklarını sırayla kullanarak desteksiz inip çıkabilme",
+      "Merdiveni trabzana tutunarak ve ayaklarını sırayla kullanarak yetişkin desteği olmadan 3 denemenin 3'ünde inip çıkabilme",
       "İki ayağı birlikte öne doğru en az 30 cm sıçrayıp 5 denemenin 4'ünde dengesini kaybetmeden yere konabilme",
       "İki metre uzaklıktan atılan orta boy topu iki eliyle 5 atışın 4'ünde tutabilme",
       "Yerdeki üç metrelik düz bir çizgi üzerinde, ayağını çizgiden çıkarmadan 3 denemenin 2'sinde yürüyebilme"
