@@ -1,1 +1,19 @@
-// Reserves the name of a root script of the page; nothing is built here yet. To come: Goal pool of the individual education plans (BEP/ZEP).
+(function (ZVX) {
+  "use strict";
+  // The built-in goal pool of the individual plans, `ZV_BEP_HAVUZ` {BEP: rows, ZEP: rows}: the
+  // sample goals of js/plan/ flattened area by area into rows of the form "[Alan] hedef", the form
+  // in which the user also keeps an own pool.
+
+  function satirlar(alanlar) {
+    var out = [];
+    (alanlar || []).forEach(function (a) {
+      a[1].forEach(function (hedef) { out.push("[" + a[0] + "] " + hedef); });
+    });
+    return Object.freeze(out);
+  }
+
+  window.ZV_BEP_HAVUZ = Object.freeze({
+    BEP: satirlar((ZVX.hedefAlanlari || {}).BEP),
+    ZEP: satirlar((ZVX.hedefAlanlari || {}).ZEP)
+  });
+})(window.ZVX = window.ZVX || {});

@@ -12,7 +12,7 @@ const SIDEBAR = [
   ['Veli', ['veli_onam', 'veli', 'veli_davet', 'veli_imza']],
   ['Rehberlik', ['rehber_ogrenci_gorusme', 'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi',
     'rehber_gozlem', 'rehber_rpd_yonlendirme', 'sinif_rehberlik', 'ev_rehber_yilsonu', 'kfn_bireysel', 'kfn_aylik', 'kfn_sosyometri', 'kfn_risk']],
-  ['BEP', ['bep', 'ev_bep', 'ev_kaynastirma']],
+  ['BEP', ['bep', 'ev_bep', 'ev_kaynastirma', 'bep_zep']],
   ['Özel Eğitim', ['evde_takip', 'evde_rapor', 'deo_program', 'deo_izleme', 'deo_veli']],
   ['Kurs ve Egzersiz', ['ev_dyk', 'ev_egzersiz']],
   ['Öğrenci', ['ev_odul', 'ev_olay']],

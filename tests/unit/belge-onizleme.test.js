@@ -112,6 +112,8 @@ test('every block kind renders by its rule', () => {
     [{ t: 'sign', names: ['Ali Veli\nÖğretmen', 'B', 'C', 'D'] }, d =>
       d.querySelectorAll('.sign > div').length === 4 && d.querySelectorAll('.sign .cizgi').length === 4 &&
       d.querySelector('.sign > div').innerHTML === '<div class="cizgi"></div>Ali Veli<br>Öğretmen'],
+    [{ t: 'sign', names: ['A', 'B', 'C', 'D'], sutun: 2 }, d => d.querySelector('.sign').className === 'sign s2'],
+    [{ t: 'sign', names: ['A'], sutun: 7 }, d => d.querySelector('.sign').className === 'sign'],
     [{ t: 'onay', x: 'OLUR', tarih: '01.01.2027', ad: 'Emine Şimşek', unvan: 'Okul Müdürü' }, d =>
       d.querySelector('.onay').innerHTML === '<b>OLUR</b><br>01.01.2027<br><br>Emine ŞİMŞEK<br>Okul Müdürü'],
     [{ t: 'onay', x: 'OLUR', ad: '……………………', unvan: 'Okul Müdürü' }, d =>

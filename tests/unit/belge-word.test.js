@@ -177,6 +177,11 @@ test('signatures: three borderless cells a row, names left to right, empty cells
       { text: '', after: 0, jc: 'center' }],
   ]);
   assert.equal(para(t.nextElementSibling).text, 'sonra', 'no empty paragraph after the signatures');
+  const rows = (names, sutun) => [...first(body([{ t: 'sign', names, sutun }]), 'w:tbl').getElementsByTagName('w:tr')]
+    .map(tr => kids(tr).map(tc => para(first(tc, 'w:p')).text.split('\n').pop()));
+  assert.deepEqual(rows(['A', 'B', 'C', 'D'], 2), [['A', 'B'], ['C', 'D']], 'a block may ask for two a row');
+  assert.deepEqual(rows(['A', 'B', 'C', 'D'], 4), [['A', 'B', 'C', 'D']]);
+  assert.deepEqual(rows(['A', 'B', 'C', 'D'], 5), [['A', 'B', 'C'], ['D', '', '']], 'any other count: three');
 });
 
 const PAGE = {

@@ -52,7 +52,7 @@ test('the page\'s scripts: boot scripts in the head, the root scripts in their f
 });
 
 test('every module names its dependencies in its first line, passes them in its last, and stays small', () => {
-  const modules = SCRIPTS.filter(f => f.startsWith('js/') || ['ekler.js', 'rehberlik-ek.js', 'planlar-ui.js'].includes(f));
+  const modules = SCRIPTS.filter(f => f.startsWith('js/') || ['ekler.js', 'rehberlik-ek.js', 'planlar-ui.js', 'bep-havuz.js'].includes(f));
   const faults = [];
   for (const f of modules) {
     const lines = read(f).trimEnd().split('\n');
@@ -67,7 +67,7 @@ test('every module names its dependencies in its first line, passes them in its 
     if (lines.length > 300) faults.push(`${f}: ${lines.length} lines`);
   }
   assert.deepEqual(faults, []);
-  const reserved = ['planlar.js', 'bep-havuz.js', 'cz-cozumle.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js'];
+  const reserved = ['planlar.js', 'cz-cozumle.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js'];
   for (const f of reserved) assert.match(read(f), /^\/\/ Reserves the name/, f);
 });
 

@@ -35,6 +35,9 @@
     return esc(v).replace(/\n/g, "<br>");
   }
 
+  // Signatures stand three to a row unless the block asks for two or four.
+  function imzaSutunu(b) { return b.sutun === 2 || b.sutun === 4 ? b.sutun : 3; }
+
   function etiket(row) {
     return Array.isArray(row) ? text(row[0]).trim() : "";
   }
@@ -150,7 +153,7 @@
       return tabloHtml(cls, list(b.head), list(b.rows), b.gen);
     },
     sign: function (b) {
-      return "<div class=\"sign\">" + list(b.names).map(function (n) {
+      return "<div class=\"sign" + (imzaSutunu(b) === 3 ? "" : " s" + imzaSutunu(b)) + "\">" + list(b.names).map(function (n) {
         return "<div><div class=\"cizgi\"></div>" + escLines(n) + "</div>";
       }).join("") + "</div>";
     },

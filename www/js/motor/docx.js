@@ -102,12 +102,14 @@
     return out + "</w:tbl>" + para("", { after: 0 });
   }
 
-  function imzaTablo(names) {
+  // Three names a row, or the two or four a block asks for.
+  function imzaTablo(names, sutun) {
     if (!names.length) return "";
+    var n = sutun === 2 || sutun === 4 ? sutun : 3;
     var out = "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/></w:tblPr><w:tblGrid/>";
-    for (var i = 0; i < names.length; i += 3) {
+    for (var i = 0; i < names.length; i += n) {
       out += "<w:tr>";
-      for (var k = i; k < i + 3; k++) {
+      for (var k = i; k < i + n; k++) {
         var s = k < names.length ? "\n\n" + SIGN_LINE + "\n" + text(names[k]) : "";
         out += "<w:tc>" + para(s, { jc: "center", after: 0 }) + "</w:tc>";
       }
@@ -150,7 +152,7 @@
     kv: function (b, page) { return tbl(list(b.rows), null, "kv", 22, [35, 65], metinGenisligi(page)); },
     table: function (b, page) { return tbl(list(b.rows), list(b.head), null, b.small ? 16 : 22, b.gen, metinGenisligi(page)); },
     ogr: function (b) { return tbl([list(b.x)], null, null, 22); },
-    sign: function (b) { return imzaTablo(list(b.names)); },
+    sign: function (b) { return imzaTablo(list(b.names), b.sutun); },
     q: soru,
     onay: function (b) {
       return para("", { after: 120 }) +

@@ -15,7 +15,12 @@
     return { t: "note", x: "Çıktıyı kullanmadan önce kurumunuzun ve ilçe millî eğitim müdürlüğünün güncel evrak formatını kontrol ediniz. Bu belge resmî onay yerine geçmez." };
   }
 
-  function imzaBlogu(adlar) { return { t: "sign", names: (adlar || []).map(ZV.metin) }; }
+  // sutun: 2 or 4 names a row instead of three.
+  function imzaBlogu(adlar, sutun) {
+    var b = { t: "sign", names: (adlar || []).map(ZV.metin) };
+    if (sutun) b.sutun = sutun;
+    return b;
+  }
 
   // A text field in a label carrying the field label as its own text (so the class-list
   // suggestions recognise class and student fields); it writes the values and updates.
@@ -26,5 +31,13 @@
     return h("label", {}, [etiket, girdi]);
   }
 
-  ZVX.belge = { planBasligi: planBasligi, ofisNotu: ofisNotu, imzaBlogu: imzaBlogu, alan: alan };
+  // The same for a text of several lines.
+  function metinAlani(f, k, etiket, guncelle, ph) {
+    var kutu = h("textarea", { name: k, rows: 4, placeholder: ph || "" });
+    kutu.value = ZV.metin(f[k]);
+    kutu.addEventListener("input", function () { f[k] = kutu.value; guncelle(); });
+    return h("label", {}, [etiket, kutu]);
+  }
+
+  ZVX.belge = { planBasligi: planBasligi, ofisNotu: ofisNotu, imzaBlogu: imzaBlogu, alan: alan, metinAlani: metinAlani };
 })(window.ZV, window.ZVX = window.ZVX || {}, window.h);
