@@ -114,6 +114,11 @@
     plan: ["plan", "evrak teslim"] };
 
   function icerir(s, parcalar) { return parcalar.some(function (p) { return s.indexOf(p) >= 0; }); }
+  // In a title a pattern must begin a word: "plan" is a plan, not the middle of "toplantı".
+  var HARF = "a-zçğıöşüâîû0-9";
+  function basliktaVar(baslik, parcalar) {
+    return parcalar.some(function (p) { return new RegExp("(^|[^" + HARF + "])" + p).test(baslik); });
+  }
 
   function tplFor(r, liste) {
     if (!r) return null;
@@ -125,7 +130,7 @@
     }
     desen = desen || TUR_KURALLARI[r.tip];
     if (!desen) return null;
-    return liste.filter(function (t) { return icerir(kucuk(t.baslik), desen); })[0] || null;
+    return liste.filter(function (t) { return basliktaVar(kucuk(t.baslik), desen); })[0] || null;
   }
 
   // The active reminders falling between 3 days ago and `gun` days ahead, by date, each with the
@@ -153,7 +158,7 @@
     [/kulüp|sosyal etkinlik/, [9, 1, 6]],
     [/yıllık plan|nöbet çizelge|görev dağılım|görevlendirme/, [9]],
     [/sınav|yazılı|optik|cevap anahtar/, [11, 1, 4, 6]],
-    [/rehberlik.*plan/, [9, 10]],
+    [/rehberlik.*(^|[^a-zçğıöşüâîû])plan/, [9, 10]],
     [/yıl sonu|sayım|dönem sonu/, [1, 6]],
     [/proje ödevi|performans/, [10, 2, 5]],
     [/bep/, [10, 2, 6]],
