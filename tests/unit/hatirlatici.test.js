@@ -289,3 +289,92 @@ test('all documents: by category, by month with the untagged last, one month, se
   $('evGruplar').querySelector('.evHazirla').click();
   assert.equal(window.cur.id, 'rehber_ogrenci_gorusme');
 });
+
+test('the daily notification: only with permission, at most once a day even after a reload, three lines', async () => {
+  const w = loadMotor();
+  const none = notifications(w, 'denied');
+  assert.equal(w.EV.hat.bildir('2027-06-24'), 'izinsiz');
+  assert.deepEqual(none, []);
+  const shown = notifications(w, 'granted');
+  assert.equal(w.EV.hat.bildir('2027-06-24'), 'oldu');
+  assert.equal(w.EV.hat.bildir('2027-06-24'), 'gosterildi');
+  assert.deepEqual(plain(shown), [{ title: 'Bu hafta 5 iş var', body: '21.06.2027 2. dönem not girişlerinin tamamlanması ' +
+    '(kontrol ediniz)\n25.06.2027 Eğitim-öğretim yılının sona ermesi; karneler\n28.06.2027 Yıl sonu öğretmenler kurulu ' +
+    'toplantısı (kontrol ediniz)' }]);
+  assert.ok(w.localStorage.getItem('ev_bildi_2027-06-24'));
+
+  // Reloaded on the same day: the flag of the day holds; the next day has its own.
+  const again = loadMotor({ stored: { [KEY]: w.localStorage.getItem(KEY), 'ev_bildi_2027-06-24': w.localStorage.getItem('ev_bildi_2027-06-24') } });
+  const later = notifications(again, 'granted');
+  assert.equal(again.EV.hat.bildir('2027-06-24'), 'gosterildi');
+  assert.equal(again.EV.hat.bildir('2027-06-25'), 'oldu');
+  assert.equal(later.length, 1);
+  assert.equal(again.EV.hat.bildir('2026-12-10'), 'yok', 'nothing due within 7 days');
+
+  const broken = loadMotor();
+  broken.Notification = function () { throw new Error('kapalı'); };
+  broken.Notification.permission = 'granted';
+  assert.equal(broken.EV.hat.bildir('2027-06-24'), 'hata', 'a failing notification is no error of the page');
+});
+
+test('the permission button shows while the browser has not been asked, asks, notifies and goes', async () => {
+  const { window, $ } = await openPage({ stored: { zv_profil_v1: { ad: 'A', okul: 'B' } } });
+  const izin = kart => [...kart.querySelectorAll('button')].find(b => b.textContent === 'Bildirimlere izin ver');
+  assert.equal(izin(window.EV.home($('work'), '2027-06-24')), undefined, 'no notifications in the browser: no button');
+  notifications(window, 'denied');
+  assert.equal(izin(window.EV.home($('work'), '2027-06-24')), undefined, 'denied: no button');
+  const shown = notifications(window, 'default');
+  const dugme = izin(window.EV.home($('work'), '2027-06-24'));
+  dugme.click();
+  await new Promise(ok => setTimeout(ok, 5));
+  assert.equal(dugme.isConnected, false);
+  assert.equal(shown.length, 1);
+  assert.equal(shown[0].title, 'Bu hafta 5 iş var');
+});
+
+test('the reminders screen: by date, every change stored at once, "Hazırla" follows the text, add and delete', async () => {
+  const { window, $, errors } = await openPage({ stored: { zv_profil_v1: { ad: 'A', okul: 'B' } } });
+  window.evGo('hatir');
+  assert.equal($('work').querySelector('h2').textContent, 'Hatırlatıcılar');
+  const rows = () => [...$('evHatList').children];
+  const row = id => rows().find(li => li.dataset.id === id);
+  const dates = rows().map(li => li.querySelector('input[type=date]').value);
+  assert.equal(dates.length, 26);
+  assert.deepEqual(dates, dates.slice().sort(), 'sorted by date');
+  const labels = [...row('s3').querySelectorAll('label')].map(l => l.firstChild.nodeType === 3 ? l.firstChild.data.trim() : l.textContent.trim());
+  assert.deepEqual(labels, ['Açık', 'Tarih', 'Tekrar', 'Hatırlatma']);
+  assert.deepEqual([...row('s3').querySelectorAll('option')].map(o => o.textContent), ['Tek sefer', 'Her hafta', 'Her ay']);
+  assert.equal(row('s3').querySelector('.evHazirla').title, 'Veli Toplantısı Tutanağı');
+  assert.equal(row('s6').querySelector('input[type=checkbox]').checked, false);
+
+  const stored = id => seeded(window).find(r => r.id === id);
+  const r1 = row('r1');
+  r1.querySelector('input[type=checkbox]').click();
+  type(window, r1.querySelector('input[type=date]'), '2026-12-17', 'change');
+  type(window, r1.querySelector('select'), 'a', 'change');
+  assert.equal(r1.querySelector('.evHazirla'), null);
+  type(window, r1.querySelector('.evad'), 'BEP değerlendirmesi');
+  assert.deepEqual(plain(stored('r1')), { id: 'r1', t: '2026-12-17', ad: 'BEP değerlendirmesi', tip: 'nobet', on: true, tek: 'a' });
+  assert.equal(r1.querySelector('.evHazirla').title, 'BEP Geliştirme Birimi Toplantı Tutanağı', 'the button follows the text');
+  type(window, r1.querySelector('input[type=date]'), '', 'change');
+  assert.equal(stored('r1').t, '2026-12-17', 'a cleared date keeps the last one');
+
+  row('s0').querySelector('button[aria-label="Sil"]').click();
+  assert.equal(row('s0'), undefined);
+  assert.equal(seeded(window).some(r => r.id === 's0'), false);
+  assert.match($('msg').textContent, /^Hatırlatma silindi: Mesleki çalışma/);
+
+  $('evHatEkle').click();
+  const added = seeded(window).filter(r => r.id.startsWith('u'));
+  assert.equal(added.length, 1);
+  assert.deepEqual(Object.assign(plain(added[0]), { id: 'u' }),
+    { id: 'u', t: window.EV.hat.bugun(), ad: 'Yeni hatırlatma', tip: 'plan', on: true, tek: '' });
+  assert.equal(window.document.activeElement, row(added[0].id).querySelector('.evad'), 'the new text is ready to type over');
+
+  // Reopened, the screen shows the user's list, not a new seed.
+  window.evGo('hatir');
+  assert.equal(rows().length, 26);
+  [...$('work').querySelectorAll('button')].find(b => b.textContent === 'Bildirimleri yenile').click();
+  assert.equal($('msg').textContent, 'Bildirim için tarayıcının izni yok.');
+  assert.deepEqual(errors, []);
+});

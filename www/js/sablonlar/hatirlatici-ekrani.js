@@ -44,6 +44,7 @@
     var dugmeYeri = h("span", { "class": "evhazyer" }, hazirlaDugmesi(r));
     var acik = h("input", { type: "checkbox", on: { change: function () {
       degistir(id, function (x) { x.on = acik.checked; });
+      if (acik.closest) acik.closest("li").classList.toggle("evkapali", !acik.checked);
     } } });
     acik.checked = !!r.on;
     var tarih = h("input", { type: "date", value: metin(r.t), on: { change: function () {
