@@ -343,7 +343,10 @@ test('the reminders screen: by date, every change stored at once, "Hazırla" fol
   assert.deepEqual(dates, dates.slice().sort(), 'sorted by date');
   const labels = [...row('s3').querySelectorAll('label')].map(l => l.firstChild.nodeType === 3 ? l.firstChild.data.trim() : l.textContent.trim());
   assert.deepEqual(labels, ['Açık', 'Tarih', 'Tekrar', 'Hatırlatma']);
-  assert.deepEqual([...row('s3').querySelectorAll('option')].map(o => o.textContent), ['Tek sefer', 'Her hafta', 'Her ay']);
+  assert.deepEqual([...row('s3').querySelectorAll('option')].map(o => [o.value, o.textContent]),
+    [['', 'Tek sefer'], ['h', 'Her hafta'], ['a', 'Her ay']]);
+  assert.deepEqual(['s3', 'r1', 'r2'].map(id => row(id).querySelector('select').selectedOptions[0].textContent),
+    ['Tek sefer', 'Her hafta', 'Her ay'], 'each shows its repeat');
   assert.equal(row('s3').querySelector('.evHazirla').title, 'Veli Toplantısı Tutanağı');
   assert.equal(row('s6').querySelector('input[type=checkbox]').checked, false);
 

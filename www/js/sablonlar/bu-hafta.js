@@ -35,7 +35,7 @@
     ]);
   }
 
-  function izinDugmesi(kart, bugun) {
+  function izinDugmesi(bugun) {
     var N = window.Notification;
     if (typeof N !== "function" || N.permission !== "default" || typeof N.requestPermission !== "function") return null;
     var dugme = h("button", { type: "button", "class": "sec", on: { click: function () {
@@ -83,10 +83,9 @@
     kart.appendChild(h("div", { "class": "bar" }, [
       h("button", { type: "button", on: { click: function () { git("tum", { ay: ay }); } } }, "Bu ay gerekenler"),
       h("button", { type: "button", on: { click: function () { git("tum"); } } }, "Tüm Evraklar"),
-      h("button", { type: "button", on: { click: function () { git("hatir"); } } }, "Hatırlatıcılar")
+      h("button", { type: "button", on: { click: function () { git("hatir"); } } }, "Hatırlatıcılar"),
+      izinDugmesi(g)
     ]));
-    var izin = izinDugmesi(kart, g);
-    if (izin) kart.appendChild(izin);
     sonKullanilanlar(liste).forEach(function (e) { kart.appendChild(e); });
 
     var eski = w.querySelector("#evBuHafta");

@@ -54,7 +54,11 @@
     } } });
     var tekrar = h("select", { on: { change: function () {
       degistir(id, function (x) { x.tek = tekrar.value; });
-    } } }, TEKRAR.map(function (o) { return h("option", { value: o[0] }, o[1]); }));
+    } } }, TEKRAR.map(function (o) {
+      var secenek = h("option", {}, o[1]);
+      secenek.value = o[0];   // "" too: the builder leaves empty attributes out
+      return secenek;
+    }));
     tekrar.value = r.tek === "h" || r.tek === "a" ? r.tek : "";
     var ad = h("input", { type: "text", value: metin(r.ad), "class": "evad", on: { input: function () {
       degistir(id, function (x) { x.ad = ad.value; });
@@ -78,7 +82,7 @@
 
   function hatUI(w) {
     var kutu = h("div", { id: "evHatirlatici" });
-    var liste = h("ul", { id: "evHatList", "class": "list" });
+    var liste = h("ul", { id: "evHatList", "class": "evhatlar" });
 
     function yenile(odakId) {
       liste.textContent = "";

@@ -53,14 +53,14 @@
         DEPO.yaz(ACIK, durum);
         yenile(gr.ad);
       } } }, [gr.ad + " (" + gr.ogeler.length + ") ", h("span", { "class": "pm", "aria-hidden": "true", text: acik ? "−" : "+" })]);
-    var ul = h("ul", { "class": "list evliste" + (acik ? "" : " hidden") }, gr.ogeler.map(function (t) {
+    var ul = h("ul", { "class": "evliste" + (acik ? "" : " hidden") }, gr.ogeler.map(function (t) {
       return h("li", { "class": "evoge" }, [
         h("span", { text: metin(t.baslik) + (kategoriyle ? " — " + metin(t.kat) : "") }),
         h("button", { type: "button", "class": "evHazirla", "data-id": t.id, "aria-label": "Hazırla: " + metin(t.baslik),
           on: { click: function () { ac(t.id); } } }, "Hazırla")
       ]);
     }));
-    return h("div", { "class": "cat evgrupkutu" }, [baslik, ul]);
+    return h("div", { "class": "evgrupkutu" }, [baslik, ul]);
   }
 
   function tum(w, o) {
