@@ -5,11 +5,10 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('path');
 const { oturumAc } = require('../support/oturum.js');
+const { axeCheck } = require('../support/axe.js');
 
 const o = oturumAc(test);
-const AXE = path.join(__dirname, '..', '..', 'node_modules', 'axe-core', 'axe.min.js');
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
 
 // The application at a given local time; `bildirim` puts a recorder in place of the browser's
@@ -39,16 +38,6 @@ async function ac(t, saat, { stored = {}, bildirim = false } = {}) {
   await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
   await page.locator('#evBuHafta').waitFor();
   return { page, errors };
-}
-
-async function axeCheck(page, where) {
-  if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: AXE });
-  const found = await page.evaluate(async () => {
-    const r = await window.axe.run(document, { resultTypes: ['violations'] });
-    return r.violations.filter(v => v.impact === 'serious' || v.impact === 'critical')
-      .map(v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '));
-  });
-  assert.deepEqual(found, [], `accessibility faults on ${where}`);
 }
 
 const rows = page => page.$$eval('#evBuHafta .evrow', rs => rs.map(r => [r.querySelector('b').textContent,

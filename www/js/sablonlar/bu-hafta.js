@@ -8,15 +8,7 @@
   var H = EV.hat;
   var metin = ZV.metin;
 
-  function ayar() { return (typeof EV.ayar === "function" && EV.ayar()) || {}; }
-  function ac(id) {
-    var c = ayar();
-    if (typeof c.open === "function") c.open(id); else window.sel(id);
-  }
-  function git(view, option) {
-    var c = ayar();
-    if (typeof c.go === "function") c.go(view, option); else window.evGo(view, option);
-  }
+  var ac = H.ac, git = H.git;
 
   function uzaklik(fark) {
     if (fark < 0) return "(" + -fark + " gün geçti)";

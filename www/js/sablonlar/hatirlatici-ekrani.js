@@ -15,15 +15,7 @@
     hata: "Tarayıcı bildirimi gösteremedi."
   };
 
-  function ayar() { return (typeof EV.ayar === "function" && EV.ayar()) || {}; }
-  function mesaj(t, hata) {
-    var c = ayar();
-    if (typeof c.msg === "function") c.msg(t, hata); else if (typeof window.msg === "function") window.msg(t, hata);
-  }
-  function ac(id) {
-    var c = ayar();
-    if (typeof c.open === "function") c.open(id); else window.sel(id);
-  }
+  var ac = H.ac, mesaj = H.mesaj;
 
   // Changes one reminder in the stored list, found by its id.
   function degistir(id, is) {

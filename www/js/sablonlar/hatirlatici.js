@@ -63,6 +63,11 @@
     return t;
   }
 
+  // What the main screen gave the module: open a template, show a calendar view, say a message.
+  function ac(id) { if (typeof ayar().open === "function") ayar().open(id); }
+  function git(view, option) { if (typeof ayar().go === "function") ayar().go(view, option); }
+  function mesaj(t, hata) { if (typeof ayar().msg === "function") ayar().msg(t, hata); }
+
   function anahtar() { return "ev_hat_" + (ayar().app || "zv"); }
 
   function tohum() {
@@ -213,6 +218,6 @@
   EV.hat = {
     AY_ADLARI: AY_ADLARI, OKUL_AYLARI: OKUL_AYLARI, bugun: bugun, gunFarki: gunFarki, sonraki: sonraki,
     liste: hatir, yaz: hatirYaz, tplFor: tplFor, katalog: katalog, siradakiSinav: siradakiSinav, sonlar: sonlar,
-    bildir: bildir, kucuk: kucuk
+    bildir: bildir, kucuk: kucuk, ac: ac, git: git, mesaj: mesaj
   };
 })(window.ZV, window.DEPO, window.EV);

@@ -10,11 +10,7 @@
   var HER_ZAMAN = "Her zaman / gerektiğinde";
   var metin = ZV.metin;
 
-  function ayar() { return (typeof EV.ayar === "function" && EV.ayar()) || {}; }
-  function ac(id) {
-    var c = ayar();
-    if (typeof c.open === "function") c.open(id); else window.sel(id);
-  }
+  var ac = H.ac;
 
   function kayitliMod() { return DEPO.oku(MOD, "kat") === "ay" ? "ay" : "kat"; }
 
