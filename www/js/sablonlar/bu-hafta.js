@@ -5,10 +5,8 @@
   // next exam period, the ways to all documents and to the reminders, the notification permission
   // and the recently used templates. Also notes every template whose form opens as recently used.
 
-  var H = EV.hat;
+  var H = EV.hat, ac = H.ac, git = H.git;
   var metin = ZV.metin;
-
-  var ac = H.ac, git = H.git;
 
   function uzaklik(fark) {
     if (fark < 0) return "(" + -fark + " gün geçti)";

@@ -4,7 +4,7 @@
   // "Hazırla" button of its template and a button that deletes it; a new one is added for today.
   // Every change is stored at once.
 
-  var H = EV.hat;
+  var H = EV.hat, ac = H.ac, mesaj = H.mesaj;
   var metin = ZV.metin;
   var TEKRAR = [["", "Tek sefer"], ["h", "Her hafta"], ["a", "Her ay"]];
   var DURUM = {
@@ -14,8 +14,6 @@
     oldu: "Bildirim gösterildi.",
     hata: "Tarayıcı bildirimi gösteremedi."
   };
-
-  var ac = H.ac, mesaj = H.mesaj;
 
   // Changes one reminder in the stored list, found by its id.
   function degistir(id, is) {

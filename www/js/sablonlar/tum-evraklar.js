@@ -5,12 +5,10 @@
   // heading and remembers that. Also claims the calendar screen: "tum" draws this view, any other
   // view the reminders.
 
-  var H = EV.hat;
+  var H = EV.hat, ac = H.ac;
   var MOD = "ev_tummod", ACIK = "ev_open";
   var HER_ZAMAN = "Her zaman / gerektiğinde";
   var metin = ZV.metin;
-
-  var ac = H.ac;
 
   function kayitliMod() { return DEPO.oku(MOD, "kat") === "ay" ? "ay" : "kat"; }
 
