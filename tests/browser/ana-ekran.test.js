@@ -12,9 +12,9 @@ const { execFileSync } = require('child_process');
 const { startLauncher } = require('../support/launcher.js');
 const { launchBrowser } = require('../support/browser.js');
 const { openApp } = require('../support/app.js');
+const { axeCheck } = require('../support/axe.js');
 const { guncellemeKur, ailelerSiz, koktenOnce } = require('../support/guncelleme.js');
 
-const AXE = path.join(__dirname, '..', '..', 'node_modules', 'axe-core', 'axe.min.js');
 const squash = s => s.replace(/\s+/g, ' ').trim();
 
 // A template registered before the main screen runs, as the engine's own families are (they are
@@ -63,16 +63,6 @@ test.after(async () => {
 
 function open(t, { viewport = { width: 1280, height: 900 }, stored } = {}) {
   return openApp(t, browser, launcher, { stored, contextOptions: { viewport, acceptDownloads: true } });
-}
-
-async function axeCheck(page, where) {
-  if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: AXE });
-  const found = await page.evaluate(async () => {
-    const r = await window.axe.run(document, { resultTypes: ['violations'] });
-    return r.violations.filter(v => v.impact === 'serious' || v.impact === 'critical')
-      .map(v => v.id + ': ' + v.nodes.map(n => n.target.join(' ')).join(', '));
-  });
-  assert.deepEqual(found, [], `accessibility faults on ${where}`);
 }
 
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });

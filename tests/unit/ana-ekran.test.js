@@ -8,10 +8,11 @@ const assert = require('node:assert/strict');
 const { JSDOM, VirtualConsole } = require('jsdom');
 
 const { INDEX, scripts, read } = require('../support/sayfa.js');
-// The page up to its composition root without the template families (the test registers its own
-// template); the head's boot scripts are left out.
+// The page up to its composition root without the template families and the reminder screens (the
+// test registers its own template and stands in for the reminders); the head's boot scripts are
+// left out.
 const ENGINE = scripts({ from: 'js/kabuk/depo.js', through: 'js/motor/docx.js' }).map(read);
-const MAIN = scripts({ from: 'js/kabuk/durum.js', through: 'js/kabuk/kok.js' }).map(read);
+const MAIN = scripts({ from: 'js/kabuk/durum.js', through: 'js/kabuk/kok.js', without: /^js\/sablonlar\// }).map(read);
 const wait = ms => new Promise(ok => setTimeout(ok, ms));
 const plain = x => JSON.parse(JSON.stringify(x));
 

@@ -245,6 +245,8 @@
 
   var EV = window.EV = window.EV || {};
   EV.init = init;
+  // The configuration the main screen started the module with, for the module's other files.
+  EV.ayar = function () { return ayar; };
   EV.defs = defs;
   EV.build = build;
   EV.ipucu = ipucu;
