@@ -68,7 +68,7 @@
     metin(f.metin).split(/\n[ \t]*\n/).forEach(function (p) {
       if (p.trim()) out.push({ t: "p", x: p.trim() });
     });
-    out.push({ t: "onay", x: "", tarih: dilekce ? ZV.trDate(dolu(f.tarih)) : "", ad: dolu(f.imza_ad) || ZV.bos.sekiz,
+    out.push({ t: "onay", sag: true, x: "", tarih: dilekce ? ZV.trDate(dolu(f.tarih)) : "", ad: dolu(f.imza_ad) || ZV.bos.sekiz,
       unvan: dolu(f.imza_unvan) });
     var ek = satirlar(f.ek);
     if (ek.length === 1) out.push({ t: "p", x: "Ek:" }, { t: "ul", items: ek });
