@@ -67,7 +67,7 @@ test('a letter found by "nakil", edited, turned to an equal unit, taken as Word 
   await download.saveAs(file);
   execFileSync('soffice', ['--headless', `-env:UserInstallation=file://${dir}/lo`, '--convert-to', 'pdf', '--outdir', dir, file],
     { stdio: 'ignore', timeout: 90000 });
-  const pdf = execFileSync('pdftotext', ['-layout', path.join(dir, 'yazi.pdf'), '-'], { encoding: 'utf8' }).replace(/[ \t]+/g, ' ');
+  const pdf = execFileSync('pdftotext', ['-layout', path.join(dir, 'yazi.pdf'), '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
   for (const line of ['ÇANKAYA KAYMAKAMLIĞI', 'Konu : Öğrenci Nakil / Kayıt Bildirimi', '15.12.2026 tarihinde okulumuza ulaşmıştır.',
     'Bilgilerinizi rica ederim.', 'Gereği:', 'Okul Aile Birliği']) assert.ok(pdf.includes(line), `Word: ${line}`);
 

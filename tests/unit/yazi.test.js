@@ -55,7 +55,7 @@ test('the number line, the heading in Turkish capitals and the addressee by dire
   assert.deepEqual(blocks.slice(0, 5), [
     { t: 'center', x: 'T.C.' }, { t: 'center', x: 'ÇANKAYA KAYMAKAMLIĞI' }, { t: 'center', x: 'Atatürk Ortaokulu Müdürlüğü' },
     { t: 'kv', rows: [['Sayı', 'E-12345678-........-........'], ['Konu', 'Standart Bilgi Verme'], ['Tarih', '16.12.2026']] },
-    { t: 'center', x: 'ÇANKAYA İLÇE MİLLÎ EĞİTİM MÜDÜRLÜĞÜNE' },
+    { t: 'center', x: '\nÇANKAYA İLÇE MİLLÎ EĞİTİM MÜDÜRLÜĞÜNE\n' },
   ]);
   // The rendering turns the three rows into the number line: number left, date right, subject below.
   assert.match(ZV.toHtml(blocks), /Sayı : E-12345678-\.{8}-\.{8}<\/td><td class="sag">16\.12\.2026<\/td><\/tr><tr><td colspan="2">Konu : Standart Bilgi Verme/);
@@ -63,12 +63,12 @@ test('the number line, the heading in Turkish capitals and the addressee by dire
   const bare = build('Standart Bilgi Verme', {});
   assert.equal(bare.f.sayi, '');
   assert.deepEqual(bare.blocks[3].rows[0], ['Sayı', 'E-........-........-........']);
-  assert.equal(bare.blocks[4].x, '........ İLÇE MİLLÎ EĞİTİM MÜDÜRLÜĞÜNE');
+  assert.equal(bare.blocks[4].x, '\n........ İLÇE MİLLÎ EĞİTİM MÜDÜRLÜĞÜNE\n');
 
   // A province's central district has no district governor: the province heads the letter.
   const merkez = build('Standart Bilgi Verme', { il: 'Kırşehir', ilce: 'Merkez', okul: 'ışık ilkokulu' });
   assert.deepEqual(merkez.blocks.slice(1, 3).map(b => b.x), ['KIRŞEHİR VALİLİĞİ', 'Işık İlkokulu Müdürlüğü']);
-  assert.equal(merkez.blocks[4].x, 'KIRŞEHİR İL MİLLÎ EĞİTİM MÜDÜRLÜĞÜNE');
+  assert.equal(merkez.blocks[4].x.trim(), 'KIRŞEHİR İL MİLLÎ EĞİTİM MÜDÜRLÜĞÜNE');
 
   const cases = [
     ['Öğretmenlere Tebliğ Yazısı', 'DAĞITIM YERLERİNE', ['Okul öğretmenleri']],

@@ -59,7 +59,8 @@
     } else {
       out.push({ t: "p", x: "Tarih: " + ZV.trDate(dolu(f.tarih)) });
     }
-    out.push({ t: "center", x: dolu(f.muhatap) || BOS });
+    // The addressee stands apart from the number line and the text, with a blank line on each side.
+    out.push({ t: "center", x: "\n" + (dolu(f.muhatap) || BOS) + "\n" });
     if (f.ilgi_var && !dilekce && !f.ilgiMetinde) {
       out.push({ t: "p", x: "İlgi: " + (dolu(f.ilgi_gonderen) || BOS) + " " +
         (dolu(f.ilgi_tarih) ? ZV.trDate(dolu(f.ilgi_tarih)) : BOS_TARIH) + " tarihli ve " + (dolu(f.ilgi_sayi) || BOS) +
