@@ -43,7 +43,7 @@
     w.appendChild(h("p", { "class": "noprint",
       text: hepsi.length + " resmî yazı ve dilekçe şablonu. Profil bilgileri kendiliğinden yazılır; tüm alanlar düzenlenebilir." }));
     var ara = h("input", { id: "yzQ", type: "search", placeholder: "Şablon ara (örn. izin, tebliğ, nakil)",
-      "aria-label": "Yazı şablonu ara", autocomplete: "off" });
+      "aria-label": "Yazı şablonu ara", autocomplete: "off", style: "width:100%;max-width:560px" });
     ara.value = d.q;
     w.appendChild(ara);
     if (d.f) {
@@ -72,7 +72,9 @@
               s.open[g.kat] = !s.open[g.kat];
               durumYaz(s);
               ciz();
-              var yeni = liste.querySelector("button[data-kat=\"" + g.kat.replace(/"/g, "") + "\"]");
+              var yeni = [].filter.call(liste.querySelectorAll("button[data-kat]"), function (b) {
+                return b.getAttribute("data-kat") === g.kat;
+              })[0];
               if (yeni) yeni.focus();
             }
           } }, [g.kat + " (" + g.adlar.length + ") ", h("span", { "class": "pm", "aria-hidden": "true", text: acik ? "−" : "+" })]);
