@@ -162,9 +162,9 @@ test('a new direction rebuilds an untouched body and only swaps the closing phra
 
   // A closing phrase inside a sentence changes too; the user's words around it stay.
   const g = YZ.yeni('Ödenek Talebi', PROFILE);
-  g.metin = g.metin.replace('Okulumuzda', 'Okulumuzun yeni binasında');
+  g.metin = g.metin.replace('“Ödenek Talebi” konusunda', 'Yeni binamızın ısıtılması konusunda');
   YZ.yonDegistir(g, 'esit');
-  assert.match(g.metin, /^Okulumuzun yeni binasında/);
+  assert.match(g.metin, /^Yeni binamızın ısıtılması konusunda okulumuzun/);
   assert.match(g.metin, /ödenek gönderilmesi hususunda gereğini rica ederim\.$/);
   assert.deepEqual(plain(g.ek), ['İhtiyaç listesi ve yaklaşık maliyet cetveli (........ sayfa)'], 'attachments kept');
 

@@ -54,13 +54,13 @@
     ]],
     ["Toplantı / Eğitime Katılım Bildirimi", "ust", "toplantı katılım eğitim seminer temsilci görevlendirme", [
       "İlgi: {gönderen} {tarih} tarihli ve {sayı} sayılı yazısı.",
-      "İlgi yazı ile ..../..../20.. tarihinde ........ yapılacak {konu} toplantısına / eğitimine okulumuzdan katılım " +
+      "İlgi yazı ile ..../..../20.. tarihinde ........ yapılacak “{konu}” konulu toplantıya / eğitime okulumuzdan katılım " +
         "sağlanması istenmiştir.",
       "Söz konusu toplantıya / eğitime okulumuzu temsilen ........ öğretmeni ........ katılacaktır.",
       "{kapanış:bilgi}"
     ]],
     ["Ödenek Talebi", "ust", "ödenek bütçe para ihtiyaç maliyet talep", [
-      "Okulumuzda {konu} ihtiyacı bulunmaktadır. Okul bütçesinin ve Okul Aile Birliği gelirlerinin bu ihtiyacı " +
+      "“{konu}” konusunda okulumuzun ........ ihtiyacı bulunmaktadır. Okul bütçesinin ve Okul Aile Birliği gelirlerinin bu ihtiyacı " +
         "karşılamaya yetmediği anlaşılmıştır.",
       "İhtiyacın yaklaşık maliyeti ........ TL olup ayrıntılı ihtiyaç listesi ve yaklaşık maliyet cetveli yazımız ekinde " +
         "sunulmuştur.",

@@ -19,14 +19,14 @@
     ]],
     ["Hizmet İçi Eğitim Katılım Bildirimi", "ust", "hizmet içi eğitim katılım kurs seminer personel", [
       "İlgi: {gönderen} {tarih} tarihli ve {sayı} sayılı yazısı.",
-      "İlgi yazı ile ..../..../20.. - ..../..../20.. tarihleri arasında düzenlenen {konu} hizmet içi eğitim faaliyetine " +
+      "İlgi yazı ile ..../..../20.. - ..../..../20.. tarihleri arasında düzenlenen “{konu}” konulu hizmet içi eğitim faaliyetine " +
         "okulumuz personelinin katılımı istenmiştir.",
       "Okulumuz ........ öğretmeni ........ söz konusu faaliyete katılmak üzere ..../..../20.. tarihinde görev yerinden " +
         "ayrılmış, faaliyetin sona ermesinin ardından ..../..../20.. tarihinde görevine başlamıştır.",
       "{kapanış:bilgi}"
     ]],
     ["Olay Bildirimi (Tutanak ve Rapor)", "ust", "olay bildirimi kaza yaralanma tutanak rapor acil", [
-      "Okulumuzda ..../..../20.. tarihinde saat ........ sıralarında {konu} ile ilgili bir olay meydana gelmiştir.",
+      "Okulumuzda ..../..../20.. tarihinde saat ........ sıralarında “{konu}” ile ilgili bir olay meydana gelmiştir.",
       "Olay, okulumuz ........ sınıfı öğrencisi ........ ile ilgili olup olay yerinde bulunan nöbetçi öğretmen ve okul " +
         "yöneticilerince gerekli ilk müdahale yapılmış, öğrencinin velisi bilgilendirilmiştir. Olayla ilgili düzenlenen " +
         "tutanak ve rapor yazımız ekinde sunulmuştur.",
@@ -37,7 +37,7 @@
     ]],
     ["Denetim / Rehberlik Bulgularının Giderildiği", "ust", "denetim rehberlik bulgu eksiklik giderildi maarif müfettişi", [
       "İlgi: {gönderen} {tarih} tarihli ve {sayı} sayılı yazısı.",
-      "İlgi yazı ile okulumuzda ..../..../20.. tarihinde yapılan denetim / rehberlik çalışmasına ilişkin {konu} konusunda " +
+      "İlgi yazı ile okulumuzda ..../..../20.. tarihinde yapılan denetim / rehberlik çalışmasına ilişkin “{konu}” konusunda " +
         "tespit edilen eksikliklerin giderilmesi istenmiştir.",
       "Raporda belirtilen hususlar okul müdürlüğümüzce değerlendirilmiş, eksikliklerin tamamı giderilmiştir. Her bulgu için " +
         "yapılan işlem yazımız ekindeki çizelgede gösterilmiştir.",

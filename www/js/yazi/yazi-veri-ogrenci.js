@@ -6,7 +6,7 @@
   YZ.metinEkle("Öğrenci İşleri", [
     ["Faaliyet / Etkinlik Raporu", "ust", "faaliyet raporu etkinlik raporu fotoğraf sonuç", [
       "İlgi: {gönderen} {tarih} tarihli ve {sayı} sayılı yazısı.",
-      "İlgi yazı doğrultusunda okulumuzda ..../..../20.. tarihinde {konu} etkinliği düzenlenmiştir.",
+      "İlgi yazı doğrultusunda okulumuzda ..../..../20.. tarihinde “{konu}” konulu etkinlik düzenlenmiştir.",
       "Etkinliğe ........ öğrenci, ........ öğretmen ve ........ veli katılmış; etkinlik kapsamında ........ çalışmaları " +
         "yapılmıştır. Etkinliğin amacını, uygulanışını ve sonuçlarını gösteren rapor ile fotoğraflar yazımız ekinde " +
         "sunulmuştur.",
@@ -21,7 +21,7 @@
       "{kapanış:bilgi}"
     ]],
     ["Öğrenci Disiplin Kurulu Kararı Bildirimi", "ust", "disiplin kurulu karar ceza öğrenci davranış", [
-      "Okulumuz ........ sınıfı ........ numaralı öğrencisi ........, {konu} nedeniyle okulumuz öğrenci disiplin kurulunca " +
+      "Okulumuz ........ sınıfı ........ numaralı öğrencisi ........, “{konu}” konusunda okulumuz öğrenci disiplin kurulunca " +
         "..../..../20.. tarihinde görüşülmüştür.",
       "Kurul, öğrencinin savunmasını almış ve eylemini Ortaöğretim Kurumları Yönetmeliğinin ........ maddesi kapsamında " +
         "değerlendirerek öğrenciye “........” cezası verilmesine oy birliği / oy çokluğu ile karar vermiştir.",
