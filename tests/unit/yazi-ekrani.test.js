@@ -47,6 +47,7 @@ test('a letter opened by name shows its form; every change is stored and the pre
   window.YZ_OPEN = 'Sınav Görevlendirmesi Bildirimi';
   window.sel('yazi');
   assert.equal($('work').querySelector('h2').textContent, 'Sınav Görevlendirmesi Bildirimi');
+  assert.equal(window.document.activeElement.name, 'yon', 'the keyboard starts in the first field');
   const form = $('yzForm');
   type(window, form.elements.konu, 'LGS');
   assert.match($('doc').textContent, /Konu : LGS/);

@@ -99,6 +99,9 @@
     w.textContent = "";
     YZ.formCiz(w, P, filt, f);
     window.scrollTo(0, 0);
+    // The keyboard starts in the form's first field, as in every form.
+    var ilk = w.querySelector("#yzForm select");
+    if (ilk) ilk.focus({ preventScroll: true });
   }
 
   function listeyeDon(w, P, filt) {
