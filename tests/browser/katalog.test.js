@@ -14,6 +14,7 @@ const SIDEBAR = [
     'rehber_gozlem', 'rehber_rpd_yonlendirme', 'sinif_rehberlik', 'ev_rehber_yilsonu', 'kfn_bireysel', 'kfn_aylik', 'kfn_sosyometri', 'kfn_risk']],
   ['BEP', ['bep', 'ev_bep', 'ev_kaynastirma', 'bep_zep']],
   ['Özel Eğitim', ['evde_takip', 'evde_rapor', 'deo_program', 'deo_izleme', 'deo_veli']],
+  ['Yazı Şablonları', ['yazi']],
   ['Kurs ve Egzersiz', ['ev_dyk', 'ev_egzersiz']],
   ['Öğrenci', ['ev_odul', 'ev_olay']],
   ['Sınıf Listeleri ve Kayıtlar', ['zv_siniflar', 'zv_kayitlar']],

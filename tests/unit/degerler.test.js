@@ -71,7 +71,7 @@ test('a profile stored with colleagues as one text builds every document of the 
   w.eval(require('../support/sayfa.js').read('js/kabuk/durum.js'));
   assert.deepEqual(plain(w.P.zumre), ['Can Ak', 'Ece Su']);
   assert.equal(w.P.brans, '7');
-  for (const t of w.ZV.T) {
+  for (const t of w.ZV.T.filter(x => !x.yazi)) {
     const html = w.ZV.toHtml(w.ZV.belge(t, stored, w.ZV.defaults(t)));
     assert.ok(html.includes('<'), t.id);
   }
@@ -111,7 +111,8 @@ test('a school\'s acronyms keep their capitals in the official heading', () => {
 test('every form that asks for the school year writes the year typed; a form that writes none does not ask', () => {
   const p = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu', mudur: 'Mehmet Öz', sinif: '7-B' };
   const asked = [], silent = [];
-  for (const t of ZV.T) {
+  // The letters entry opens a screen of its own; its letters carry no school year.
+  for (const t of ZV.T.filter(x => !x.yazi)) {
     const f = { ...ZV.defaults(t), egitim_yili: '2019-2020' };
     const text = JSON.stringify(plain(t.build(p, f)));
     if (t.yil === false) {

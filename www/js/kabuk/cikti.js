@@ -44,6 +44,11 @@
       window.msg(HAZIRLANAMADI, "err");
       return;
     }
+    wordIndir(bayt, ad);
+  }
+
+  // Offers Word bytes as a download under the given name and says so.
+  function wordIndir(bayt, ad) {
     indir(bayt, DOCX_TURU, ad);
     window.msg("Word dosyası indirildi: " + ad);
   }
@@ -56,6 +61,19 @@
     bag.click();
     bag.remove();
     setTimeout(function () { URL.revokeObjectURL(adres); }, 60000);
+  }
+
+  // The print dialog with the window title set to the file name the PDF should get. `hazir` is
+  // asked again when the dialog opens and gives the name, or nothing when there is nothing to print.
+  function yazdir(hazir) {
+    window.msg("Yazdırma ekranında hedef olarak \"PDF olarak kaydet\"i seçin.");
+    setTimeout(function () {
+      var ad = hazir();
+      if (!ad) return;
+      var eski = document.title;
+      document.title = ad;
+      try { window.print(); } finally { document.title = eski; }
+    }, 300);
   }
 
   // The browser proposes the document title as the PDF's file name, so the title carries the file
@@ -72,17 +90,13 @@
       window.msg("PDF hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.", "err");
       return;
     }
-    window.msg("Yazdırma ekranında hedef olarak \"PDF olarak kaydet\"i seçin.");
-    setTimeout(function () {
-      if (!window.cur) return;
-      var eski = document.title;
-      document.title = fname("pdf").slice(0, -4);
-      try { window.print(); } finally { document.title = eski; }
-    }, 300);
+    yazdir(function () { return window.cur ? fname("pdf").slice(0, -4) : ""; });
   }
 
   K.fname = fname;
   K.docx = docx;
   K.indir = indir;
   K.pdf = pdf;
+  K.wordIndir = wordIndir;
+  K.yazdir = yazdir;
 })(window.ZV, window.h);

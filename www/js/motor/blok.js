@@ -158,7 +158,7 @@
       }).join("") + "</div>";
     },
     onay: function (b) {
-      return "<div class=\"onay\"><b>" + esc(b.x) + "</b><br>" + esc(b.tarih) + "<br><br>" +
+      return "<div class=\"onay" + (b.sag ? " sag" : "") + "\"><b>" + esc(b.x) + "</b><br>" + esc(b.tarih) + "<br><br>" +
         escLines(ZV.SU(text(b.ad))) + "<br>" + escLines(b.unvan) + "</div>";
     },
     sayi: function (b) {

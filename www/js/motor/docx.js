@@ -54,7 +54,7 @@
   function pPr(o, extra) {
     return "<w:pPr>" + (o.keep ? "<w:keepNext/>" : "") + (o.tabs || "") + "<w:spacing" + (o.before ? " w:before=\"" + o.before + "\"" : "") +
       " w:after=\"" + (o.after === undefined ? 120 : o.after) + "\"/>" +
-      (o.jc ? "<w:jc w:val=\"" + o.jc + "\"/>" : "") + (extra || "") + "</w:pPr>";
+      (o.ind ? "<w:ind w:left=\"" + o.ind + "\"/>" : "") + (o.jc ? "<w:jc w:val=\"" + o.jc + "\"/>" : "") + (extra || "") + "</w:pPr>";
   }
 
   // A justified line that ends in a line break would be stretched across the page, so a justified
@@ -154,12 +154,14 @@
     ogr: function (b) { return tbl([list(b.x)], null, null, 22); },
     sign: function (b) { return imzaTablo(list(b.names), b.sutun); },
     q: soru,
+    // A signer at the right (`sag`), as an official letter signs, is centred in the right half.
     onay: function (b) {
+      var ind = b.sag ? 4800 : 0;
       return para("", { after: 120 }) +
-        para(b.x, { jc: "center", b: true, after: 0 }) +
-        para(b.tarih, { jc: "center", after: 0 }) +
-        para("\n" + ZV.SU(text(b.ad)), { jc: "center", after: 0 }) +
-        para(b.unvan, { jc: "center", after: 0 });
+        para(b.x, { jc: "center", b: true, after: 0, ind: ind }) +
+        para(b.tarih, { jc: "center", after: 0, ind: ind }) +
+        para("\n" + ZV.SU(text(b.ad)), { jc: "center", after: 0, ind: ind }) +
+        para(b.unvan, { jc: "center", after: 0, ind: ind });
     },
     sayi: function (b) {
       return "<w:p>" + pPr({ tabs: "<w:tabs><w:tab w:val=\"right\" w:pos=\"9600\"/></w:tabs>", after: 0 }) +

@@ -12,7 +12,8 @@
     "etw_rapor",
     "bep", "omy", "psiko", "rpd",
     "proj_p4006", "proj_petw", "proj_perasmus", "proj_pokul",
-    "evde_takip", "evde_rapor", "deo_program", "deo_izleme", "deo_veli"
+    "evde_takip", "evde_rapor", "deo_program", "deo_izleme", "deo_veli",
+    "yazi"
   ];
   var kalip = ZV.kalip || {};
   SIRA.forEach(function (id) {
