@@ -11,7 +11,7 @@ var ONBELLEK = ONEK + "1.1.7-nasil";
 // last four belong to the web installation; where they are absent the failures are skipped.
 var ONCEDEN = [
   "js/kabuk/tema-kilit.js", "js/kabuk/yerel-kitaplik.js", "js/kabuk/imlec.js", "css/belge.css",
-  "js/kabuk/depo.js", "js/kabuk/kanca.js", "js/kabuk/ekran-tablosu.js", "js/kabuk/baslangic.js",
+  "js/kabuk/depo.js", "js/kabuk/gizli-anahtarlar.js", "js/kabuk/kanca.js", "js/kabuk/ekran-tablosu.js", "js/kabuk/baslangic.js",
   "js/kabuk/native.js", "js/hesap/meb.js", "js/motor/zv.js", "js/motor/deger.js", "js/motor/blok.js",
   "js/motor/docx.js", "js/sablonlar/gundem-veri.js", "js/sablonlar/gorus-metinleri.js", "js/sablonlar/toplanti.js",
   "js/sablonlar/form-kiti.js", "js/sablonlar/formlar-veli-rehber.js",
@@ -25,7 +25,8 @@ var ONCEDEN = [
   "js/sinif/dosya-oku.js", "js/sinif/stil.js", "js/sinif/secici.js", "js/sinif/yeni-formlar.js",
   "js/sinif/form-uzantilari.js", "js/sinif/kayit-defteri.js", "js/sinif/doldur-kutusu.js",
   "js/sinif/araclar.js", "js/sinif/siniflar-ekrani.js", "js/sinif/kayitlar-ekrani.js", "js/rehber/araclar.js",
-  "js/rehber/ortak.js", "js/rehber/ekran-ortak.js", "js/rehber/rapor-veri.js",
+  "js/rehber/ortak.js", "js/rehber/ekran-ortak.js", "js/rehber/rapor-veri.js", "js/rehber/sifreleme.js",
+  "js/rehber/yedek-veri.js", "js/rehber/yedek-ekrani.js",
   "./", "nasil-calisir.js", "gizlilik.html", "lib/yerel.json",
   "lib/pdfjs/pdf.min.mjs", "lib/pdfjs/pdf.worker.min.mjs", "manifest.webmanifest",
   "icon-192.png", "icon-512.png", "qr.js", "jsqr.js", "xlsx.js",

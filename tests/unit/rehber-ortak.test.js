@@ -14,14 +14,15 @@ const plain = x => JSON.parse(JSON.stringify(x));
 const PROFILE = { ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' };
 
 // The page with the edition `tur` and tools registered by `afterAll` after every script, in
-// whatever order their modules come.
+// whatever order their modules come; the tools' own screens (js/rehber/*-ekrani.js) are left out,
+// so `afterAll` stands in for all of them.
 async function edition(tur, afterAll) {
   const virtualConsole = new VirtualConsole();
   const errors = [];
   virtualConsole.on('jsdomError', e => errors.push(e.message));
   const { window } = new JSDOM(INDEX.replace(/<script\b[^>]*><\/script>/g, ''), { runScripts: 'outside-only', url: 'http://127.0.0.1/', virtualConsole });
   window.localStorage.setItem('zv_profil_v1', JSON.stringify(PROFILE));
-  for (const f of scripts({ from: 'js/kabuk/depo.js' })) {
+  for (const f of scripts({ from: 'js/kabuk/depo.js', without: /^js\/rehber\/.*-ekrani\.js$/ })) {
     window.eval(read(f));
     if (f === 'paket.js') window.eval(`ZV_PAKET.tur = ${JSON.stringify(tur)}; ZV_PAKET.haric = ["kfn_erehberlik"];`);
   }
