@@ -16,7 +16,7 @@ const SIDEBAR = [
   ['Özel Eğitim', ['evde_takip', 'evde_rapor', 'deo_program', 'deo_izleme', 'deo_veli']],
   ['Kurs ve Egzersiz', ['ev_dyk', 'ev_egzersiz']],
   ['Öğrenci', ['ev_odul', 'ev_olay']],
-  ['Sınıf Listeleri ve Kayıtlar', ['zv_siniflar', 'zv_kayitlar']],
+  ['Sınıf Listeleri ve Kayıtlar', ['zv_siniflar', 'zv_kayitlar', 'kfn_yedek']],
 ];
 
 const o = oturumAc(test);
