@@ -49,6 +49,7 @@ const VEKTOR = [
 const vektorZarfi = (tekrar, veri) => ({ format: 'kfn-sifreli', v: 1, tur: 'yedek', uygulama: 'Kuzeyfeni 1.1.7',
   olusturma: '2026-01-01T00:00:00.000Z', kdf: { ad: 'PBKDF2-SHA256', tekrar, tuz: 'AQIDBAUGBwgJCgsMDQ4PEA==' }, iv: 'oKGio6Slpqeoqaqr', veri });
 
+const changed = (a, b) => [...new Set([...Object.keys(a), ...Object.keys(b)])].filter(k => a[k] !== b[k]).sort();
 function snapshot(w) {
   const s = {};
   for (let i = 0; i < w.localStorage.length; i++) { const k = w.localStorage.key(i); s[k] = w.localStorage.getItem(k); }
@@ -280,7 +281,9 @@ async function dosyaAc(w, icerik, parola, ad = 'dosya.kfndevir') {
   Object.defineProperty(secici, 'files', { configurable: true, value: [new w.File([icerik], ad)] });
   secici.dispatchEvent(new w.Event('change'));
   assert.equal($('kfnSecilen').textContent, 'Seçilen: ' + ad);
+  assert.equal($('kfnSonuc').textContent, '', 'choosing a file empties the result area');
   w.document.querySelector('input[placeholder="dosyanın parolası"]').value = parola;
+  $('msg').hidden = true;
   $('kfnAc').click();
   for (let i = 0; i < 400 && $('msg').hidden && !$('kfnSonuc').children.length; i++) await wait(10);
   return { msg: $('msg').hidden ? '' : $('msg').textContent, hata: $('msg').classList.contains('err'), sonuc: $('kfnSonuc').textContent };
@@ -378,9 +381,17 @@ test('the open card shows a backup and a transfer before anything is written; ta
   const once = snapshot(w);
   let r = await dosyaAc(w, JSON.stringify(zarfla({ tur: 'yedek', veri: { zv_a: '1', jx_acct: '{}', zv_b: '2' } }, 'parola12')), 'parola12', 'y.kfnyedek');
   assert.equal(r.sonuc, 'Yedek açıldı: 2 kayıt alanı. Geri yüklerseniz bu cihazdaki aynı adlı veriler yedektekilerle değişir.Geri yükle');
-  assert.ok($('kfnGeriYukle'));
+  const asil = w.Storage.prototype.setItem;
+  w.Storage.prototype.setItem = function (k, v) { if (k === 'zv_b') throw new w.DOMException('full', 'QuotaExceededError'); return asil.call(this, k, v); };
+  $('msg').hidden = true;
+  $('kfnGeriYukle').click();
+  w.Storage.prototype.setItem = asil;
+  assert.deepEqual([$('msg').textContent, $('msg').className],
+    ['Yedeğin 1 kayıt alanı yazılamadı (depolama alanı dolu olabilir); 1 kayıt alanı geri yüklendi. Yer açıp yeniden geri yükleyin.', 'msg err'],
+    'a partial restore says so and does not reload');
+  assert.deepEqual(changed(once, snapshot(w)), ['zv_a']);
+  w.localStorage.removeItem('zv_a');
   r = await dosyaAc(w, JSON.stringify(zarfla(D, 'parola12')), 'parola12');
-  assert.equal($('kfnYedekAl') && $('kfnGeriYukle'), null, 'choosing another file empties the result area');
   assert.equal($('kfnDevirOzet').textContent, '9-A sınıfı · 2 öğrenci · 2 kayıt · 2 form taslağı · devreden: Ayşe Kaya');
   assert.deepEqual(snapshot(w), once, 'opening writes nothing');
   $('msg').hidden = true;
