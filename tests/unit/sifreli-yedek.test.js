@@ -148,6 +148,8 @@ test('tampered envelopes each fail with their message', async () => {
   delete w.crypto.subtle;
   assert.equal(await reason(w.KFN11.coz(iyi, 'parola12')), 'Bu tarayıcı şifre çözmeyi desteklemiyor.');
   assert.equal(await reason(w.KFN11.sifrele({}, 'parola12', 'yedek')), 'Bu tarayıcı şifrelemeyi desteklemiyor. Güncel Chrome veya Edge kullanın.');
+  w.sel('kfn_yedek');
+  assert.equal(w.document.querySelector('#work .kfn-uyari').textContent, 'Bu tarayıcı şifrelemeyi desteklemiyor. Güncel Chrome veya Edge ile açın.');
 });
 
 test('secrets, account keys and device snapshots never travel, and a restore never writes them', async () => {
@@ -298,6 +300,7 @@ test('the screen: password rules, a class to transfer, downloads of the envelope
   w.HTMLAnchorElement.prototype.click = function () { inen.push(this.download); };
   w.sel('kfn_yedek');
   assert.equal($('work').querySelector('h2').textContent, 'Şifreli Yedek ve Sınıf Devri');
+  assert.equal($('work').querySelector('.kfn-uyari'), null, 'no warning where Web Crypto exists');
   const kartlar = [...$('work').querySelectorAll('.kfn-kart')];
   assert.deepEqual(kartlar.map(k => k.querySelector('h3').textContent),
     ['Tüm verilerin şifreli yedeği', 'Sınıf devri (yeni sınıf rehber öğretmenine)', 'Yedeği geri yükle / devir dosyasını al']);
