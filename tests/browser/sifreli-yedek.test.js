@@ -7,6 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
+const { zarfla } = require('../support/zarf.js');
 
 const o = oturumAc(test);
 const J = JSON.stringify;
@@ -136,4 +137,47 @@ test('a class handed over and taken in on a second profile; a full backup restor
   assert.match(await s.locator('#work').innerText(), /9-A/);
   assert.deepEqual(sender.errors, []);
   assert.deepEqual(receiver.errors, []);
+});
+
+test('hostile files in Chromium: each gives its message, shows nothing to confirm and writes nothing', async t => {
+  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: {
+    zv_profil_v1: J({ ad: 'Murat Demir', okul: 'Işık Ortaokulu' }), jx_acct: J({ token: 'hesap-anahtari' }),
+    zv_siniflar: J({ '11-C': { zaman: 1, ogrenciler: [{ no: '5', ad: 'Ece Tan' }] } }) } });
+  await page.evaluate(() => sel('kfn_yedek'));
+  const once = await storage(page);
+  const devir = { tur: 'devir', sinif: '9-A', liste: [{ no: '1', ad: 'Elif' }], kayitlar: [], formlar: {}, ogretmen: 'X', okul: '' };
+  const kayit = { id: 'rehber_ogrenci_gorusme', t: '2026-10-01', s: '9-A', o: '3772q3', z: 5 };
+  const GECERSIZ = 'Devir dosyasının içeriği beklenen biçimde değil; hiçbir şey yazılmadı.';
+  // Files on disk: the browser reads them itself, as a file chooser would give them.
+  const fs = require('node:fs'), path = require('node:path');
+  const klasor = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'kfn-dosya-'));
+  t.after(() => fs.rmSync(klasor, { recursive: true, force: true }));
+  const dosya = (v, i) => { const f = path.join(klasor, `dosya-${i}.kfndevir`); fs.writeFileSync(f, Buffer.isBuffer(v) ? v : J(v)); return f; };
+  const cases = [
+    ['a transfer naming the profile, the class store and the account',
+      zarfla({ ...devir, formlar: { zv_profil_v1: { sinif: '9-A', ad: 'Sahte' }, zv_siniflar: { sinif: '9-A' }, jx_acct: { sinif: '9-A' } } }, 'parola12'), GECERSIZ],
+    ['a record with a name for its hash', zarfla({ ...devir, kayitlar: [{ ...kayit, o: 'Elif Yılmaz' }] }, 'parola12'), GECERSIZ],
+    ['a list that is not a list', zarfla({ ...devir, liste: 'Elif' }, 'parola12'), GECERSIZ],
+    ['a payload of another kind', zarfla({ ...devir, tur: 'kfnrapor' }, 'parola12'), 'Tanınmayan dosya türü.'],
+    ['an absurd iteration count', { ...zarfla(devir, 'parola12'), kdf: { ad: 'PBKDF2-SHA256', tekrar: 4e9, tuz: 'AQIDBAUGBwgJCgsMDQ4PEA==' } }, 'Parola yanlış ya da dosya bozuk.'],
+    ['a class report file', { tur: 'kfnrapor', v: 1, sinif: '9-A' }, 'Bu dosya Kuzeyfeni şifreli dosyası değil.'],
+    ['20 MB of garbage', require('node:crypto').randomBytes(20 * 1024 * 1024), /JSON/],
+  ];
+  for (const [i, [name, icerik, want]] of cases.entries()) {
+    await page.evaluate(() => sel('kfn_yedek'));
+    await page.evaluate(() => { document.getElementById('msg').hidden = true; });
+    await page.locator('#kfnDosya').setInputFiles(dosya(icerik, i));
+    await page.getByPlaceholder('dosyanın parolası').fill('parola12');
+    await page.locator('#kfnAc').click();
+    await page.waitForFunction(() => !document.getElementById('msg').hidden, null, { timeout: 30000 });
+    const got = await page.locator('#msg').innerText();
+    if (want instanceof RegExp) assert.match(got, want, name); else assert.equal(got, want, name);
+    assert.equal(await page.locator('#msg').getAttribute('class'), 'msg err', name);
+    assert.equal(await page.locator('#kfnSonuc').innerText(), '', name);
+    assert.deepEqual(await storage(page), once, name);
+  }
+  // The take-over itself refuses a file changed after it was shown, before its first write.
+  assert.equal(await page.evaluate(() => { try { KFN11.devirAl({ tur: 'devir', sinif: '9-A', liste: [{ no: '1', ad: 'A' }], kayitlar: [{}], formlar: {} }, true); return 'yazdı'; } catch (e) { return e.message; } }), GECERSIZ);
+  assert.deepEqual(await storage(page), once);
+  assert.deepEqual(errors, []);
 });

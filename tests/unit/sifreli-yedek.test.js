@@ -6,6 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
 const { openPage, wait } = require('../support/sayfa-penceresi.js');
+const { zarfla, nodeCoz } = require('../support/zarf.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 const PROFILE = { ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' };
@@ -19,24 +20,6 @@ async function page(stored = {}) {
   const p = await openPage({ stored: { zv_profil_v1: PROFILE, ...stored } });
   Object.defineProperty(p.window.crypto, 'subtle', { configurable: true, value: crypto.webcrypto.subtle });
   return p;
-}
-
-// An envelope made by Node's crypto, independently of the page: PBKDF2-SHA-256, AES-256-GCM with
-// the tag after the ciphertext. A low count keeps the tests quick; readers take it from the file.
-function zarfla(payload, parola, { tekrar = 1000, tuz = crypto.randomBytes(16), iv = crypto.randomBytes(12) } = {}) {
-  const key = crypto.pbkdf2Sync(Buffer.from(parola, 'utf8'), tuz, tekrar, 32, 'sha256');
-  const c = crypto.createCipheriv('aes-256-gcm', key, iv);
-  const text = typeof payload === 'string' ? payload : JSON.stringify(payload);
-  const veri = Buffer.concat([c.update(text, 'utf8'), c.final(), c.getAuthTag()]);
-  return { format: 'kfn-sifreli', v: 1, tur: 'yedek', uygulama: 'Kuzeyfeni 1.1.7', olusturma: '2026-12-16T10:00:00.000Z',
-    kdf: { ad: 'PBKDF2-SHA256', tekrar, tuz: Buffer.from(tuz).toString('base64') }, iv: Buffer.from(iv).toString('base64'), veri: veri.toString('base64') };
-}
-function nodeCoz(zarf, parola) {
-  const key = crypto.pbkdf2Sync(Buffer.from(parola, 'utf8'), Buffer.from(zarf.kdf.tuz, 'base64'), zarf.kdf.tekrar, 32, 'sha256');
-  const b = Buffer.from(zarf.veri, 'base64');
-  const d = crypto.createDecipheriv('aes-256-gcm', key, Buffer.from(zarf.iv, 'base64'));
-  d.setAuthTag(b.subarray(b.length - 16));
-  return Buffer.concat([d.update(b.subarray(0, b.length - 16)), d.final()]).toString('utf8');
 }
 
 const TUZ = Buffer.from([...Array(16)].map((_, i) => i + 1));
