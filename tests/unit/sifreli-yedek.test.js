@@ -324,7 +324,8 @@ test('the screen: password rules, a class to transfer, downloads of the envelope
   assert.deepEqual(JSON.parse(nodeCoz(JSON.parse(await made.at(-1).text()), 'Gizli-12')).formlar, { zv_f_kfn_sosyometri: SENDER.zv_f_kfn_sosyometri });
 
   const yerde = JSON.stringify(snapshot(w));
-  for (const p of ['Gizli-123', 'Gizli-12']) assert.ok(!yerde.includes(p) && !yedekMetni.includes(p), 'no password in storage or in a file');
+  const izler = [yerde, yedekMetni, JSON.stringify(w.F || {}), $('work').textContent, [...$('work').querySelectorAll('input')].map(i => i.value).join('|')];
+  for (const p of ['Gizli-123', 'Gizli-12']) assert.ok(izler.every(iz => !iz.includes(p)), 'no password in storage, a file, the form values, the screen or a field');
 });
 
 test('the open card: each bad file gives its message, leaves the result area empty and storage as it was', async () => {
