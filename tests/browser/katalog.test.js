@@ -17,7 +17,7 @@ const SIDEBAR = [
   ['Yazı Şablonları', ['yazi']],
   ['Kurs ve Egzersiz', ['ev_dyk', 'ev_egzersiz']],
   ['Öğrenci', ['ev_odul', 'ev_olay']],
-  ['Sınıf Listeleri ve Kayıtlar', ['zv_siniflar', 'zv_kayitlar']],
+  ['Sınıf Listeleri ve Kayıtlar', ['zv_siniflar', 'zv_kayitlar', 'kfn_yedek']],
 ];
 
 const o = oturumAc(test);

@@ -11,7 +11,8 @@ const { INDEX, scripts, read } = require('../support/sayfa.js');
 const wait = ms => new Promise(ok => setTimeout(ok, ms));
 const plain = x => JSON.parse(JSON.stringify(x));
 
-// Every body script of index.html in order, the template families left out; `beforeRoot` runs
+// Every body script of index.html in order, the template families and the counsellor tools' own
+// screens (js/rehber/*-ekrani.js, stood in for below) left out; `beforeRoot` runs
 // just before the composition root, `afterAll` after the last script. The document is still
 // "loading" while the scripts run, as in a browser.
 function page({ beforeRoot = '', afterAll = '', stored = {} } = {}) {
@@ -22,7 +23,7 @@ function page({ beforeRoot = '', afterAll = '', stored = {} } = {}) {
   const html = INDEX.replace(/<script\b[^>]*><\/script>/g, '');
   const { window } = new JSDOM(html, { runScripts: 'outside-only', url: 'http://127.0.0.1/', virtualConsole });
   for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, v);
-  const body = scripts({ from: 'js/kabuk/depo.js', without: /js\/sablonlar\/(?!gundem)/ });
+  const body = scripts({ from: 'js/kabuk/depo.js', without: /js\/sablonlar\/(?!gundem)|^js\/rehber\/.*-ekrani\.js$/ });
   for (const f of body) {
     if (f === 'js/kabuk/kok.js') window.eval(beforeRoot);
     window.eval(read(f));

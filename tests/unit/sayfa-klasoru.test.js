@@ -56,7 +56,7 @@ test('every module names its dependencies in its first line, passes them in its 
   const faults = [];
   for (const f of modules) {
     const lines = read(f).trimEnd().split('\n');
-    const first = /^\(function \(([A-Za-z_, ]*)\) \{$/.exec(lines[0]);
+    const first = /^\(function \(([A-Za-z0-9_, ]*)\) \{$/.exec(lines[0]);
     const last = /^\}\)\((.*)\);$/.exec(lines[lines.length - 1]);
     if (!first || !last) { faults.push(`${f}: not one function scope named in its first line`); continue; }
     const names = first[1].split(/,\s*/).filter(Boolean);

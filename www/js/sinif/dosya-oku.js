@@ -95,4 +95,5 @@
   }
 
   ZVEK.dosyaOku = dosyaOku;
+  ZVEK.tabloOkuyucu = tabloOkuyucu;
 })(window.ZV, window.CZGIce, window.ZVEK = window.ZVEK || {});

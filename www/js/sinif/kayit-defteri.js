@@ -68,6 +68,23 @@
     DEPO.yaz(ANAHTAR, l.slice(-EN_COK));
   }
 
+  // Records taken over from another teacher's device, already reduced to the record's fields:
+  // appended in their order unless a record with the same creation time is here already (so taking
+  // the same class twice adds nothing); the log keeps its last 3000. Gives how many were added.
+  function kayitlariAl(gelen) {
+    var l = kayitlar();
+    var bilinen = new Set(l.map(function (k) { return k.z; }));
+    var eklenen = 0;
+    gelen.forEach(function (k) {
+      if (bilinen.has(k.z)) return;
+      bilinen.add(k.z);
+      l.push(k);
+      eklenen++;
+    });
+    if (eklenen) DEPO.yaz(ANAHTAR, l.slice(-EN_COK));
+    return eklenen;
+  }
+
   function kayitSil(z) { DEPO.yaz(ANAHTAR, kayitlar().filter(function (k) { return k.z !== z; })); }
   function tumunuSil() { DEPO.yaz(ANAHTAR, []); }
 
@@ -139,6 +156,7 @@
   ZVEK.kayitlar = kayitlar;
   ZVEK.kayitEkle = kayitEkle;
   ZVEK.raporDoldur = raporDoldur;
+  ZVEK.kayitlariAl = kayitlariAl;
   ZVEK.kayitSil = kayitSil;
   ZVEK.kayitlariSil = tumunuSil;
   ZVEK.ogrenciOzeti = ogrenciOzeti;

@@ -1,0 +1,182 @@
+(function (ZV, DEPO, ZVEK, KFN, KFN11) {
+  "use strict";
+  // What the encrypted files hold and what taking them in writes. A full backup is every local
+  // storage key except the ones that never leave the device; a class transfer is one class's list,
+  // its guidance records and the drafts of that class. A file comes from outside: its whole content
+  // is checked before the first write, and it can write only what its kind may hold.
+
+  var YEDEK_GECERSIZ = "Yedek dosyasının içeriği beklenen biçimde değil; hiçbir şey yazılmadı.";
+  var DEVIR_GECERSIZ = "Devir dosyasının içeriği beklenen biçimde değil; hiçbir şey yazılmadı.";
+  var TASLAK = "zv_f_";
+  var KAYIT_ID = /^[A-Za-z0-9_]{1,64}$/;
+  var ISO = /^\d{4}-\d{2}-\d{2}$/;
+  // The record log keeps a djb2 hash of the student text in base 36: at most 7 such digits.
+  var OZET = /^[0-9a-z]{0,7}$/;
+
+  var metin = ZV.metin;
+
+  function duzNesne(v) { return !!v && typeof v === "object" && !Array.isArray(v); }
+  function ata(nesne, k, v) {
+    Object.defineProperty(nesne, k, { value: v, enumerable: true, writable: true, configurable: true });
+  }
+
+  function anahtarlar() {
+    var l = [];
+    try {
+      var d = window.localStorage;
+      for (var i = 0; i < d.length; i++) l.push(d.key(i));
+    } catch (e) { /* storage unavailable: nothing to collect */ }
+    return l.sort();
+  }
+
+  function hamOku(k) {
+    try { return window.localStorage.getItem(k); } catch (e) { return null; }
+  }
+
+  // Every key that may travel → its stored text, unparsed.
+  function tumVeri() {
+    var v = {};
+    anahtarlar().forEach(function (k) {
+      if (DEPO.tasinmazMi(k)) return;
+      var ham = hamOku(k);
+      if (ham !== null) ata(v, k, ham);
+    });
+    return v;
+  }
+
+  function taslakAnahtariMi(k) {
+    return typeof k === "string" && k.indexOf(TASLAK) === 0 && k.length > TASLAK.length && !DEPO.tasinmazMi(k);
+  }
+
+  function sinifinMi(taslak, s) {
+    return duzNesne(taslak) && !!metin(taslak.sinif).trim() && KFN.sinifNorm(taslak.sinif) === s;
+  }
+
+  // The transfer payload of a class: its pupils, its records and every draft saved for it.
+  function devirVeri(sinif) {
+    var s = KFN.sinifNorm(sinif);
+    var formlar = {};
+    anahtarlar().forEach(function (k) {
+      if (!taslakAnahtariMi(k)) return;
+      var v = DEPO.oku(k, null);
+      if (sinifinMi(v, s)) ata(formlar, k, v);
+    });
+    var P = window.P || {};
+    return {
+      tur: "devir",
+      sinif: s,
+      liste: ZVEK.ogrenciler(s).map(function (o) { return { no: metin(o.no), ad: metin(o.ad) }; }),
+      kayitlar: s ? ZVEK.kayitlar().filter(function (k) { return k.s === s; }) : [],
+      formlar: formlar,
+      ogretmen: metin(P.ad).trim(),
+      okul: metin(P.okul).trim()
+    };
+  }
+
+  function metinMi(v) { return typeof v === "string" || (typeof v === "number" && isFinite(v)); }
+
+  // A record as the log keeps it, with these fields and types only; extra fields (a name, say)
+  // are dropped. A record that is not of this class, or not a record, fails the whole file.
+  function kayitAyikla(r, s) {
+    if (!duzNesne(r) || typeof r.id !== "string" || !KAYIT_ID.test(r.id) || typeof r.t !== "string" || !ISO.test(r.t) ||
+      typeof r.s !== "string" || KFN.sinifNorm(r.s) !== s || typeof r.o !== "string" || !OZET.test(r.o) ||
+      !Number.isSafeInteger(r.z) || r.z < 0) throw new Error(DEVIR_GECERSIZ);
+    var k = { id: r.id, t: r.t, s: s, o: r.o, z: r.z };
+    if (r.id === "kfn_sosyometri" && r.m !== undefined) {
+      if (r.m !== "sosyometri" && r.m !== "kimdir") throw new Error(DEVIR_GECERSIZ);
+      k.m = r.m;
+    }
+    return k;
+  }
+
+  // The transfer payload reduced to what a transfer may write, or a failure naming a bad file:
+  // pupils as {no, ad} texts, records of the class, drafts of the class under draft keys only.
+  function devirDenetle(D) {
+    if (!duzNesne(D) || D.tur !== "devir" || typeof D.sinif !== "string") throw new Error(DEVIR_GECERSIZ);
+    var s = KFN.sinifNorm(D.sinif);
+    if (!s || ZVEK.bekleyenMi(s) || !Array.isArray(D.liste) || !Array.isArray(D.kayitlar) || !duzNesne(D.formlar)) {
+      throw new Error(DEVIR_GECERSIZ);
+    }
+    var liste = D.liste.map(function (o) {
+      if (!duzNesne(o) || !metinMi(o.no) || !metinMi(o.ad)) throw new Error(DEVIR_GECERSIZ);
+      return { no: String(o.no), ad: String(o.ad) };
+    });
+    var kayitlar = D.kayitlar.map(function (r) { return kayitAyikla(r, s); });
+    var formlar = {};
+    Object.keys(D.formlar).forEach(function (k) {
+      if (!taslakAnahtariMi(k) || !sinifinMi(D.formlar[k], s)) throw new Error(DEVIR_GECERSIZ);
+      ata(formlar, k, D.formlar[k]);
+    });
+    return {
+      tur: "devir", sinif: s, liste: liste, kayitlar: kayitlar, formlar: formlar,
+      ogretmen: typeof D.ogretmen === "string" ? D.ogretmen.trim() : "",
+      okul: typeof D.okul === "string" ? D.okul.trim() : ""
+    };
+  }
+
+  // Whether a draft holds anything typed: a non-blank text, a number, a tick, or such a value
+  // inside a list or an object.
+  function icerikVar(v) {
+    if (typeof v === "string") return !!v.trim();
+    if (typeof v === "number") return isFinite(v);
+    if (v === true) return true;
+    if (Array.isArray(v)) return v.some(icerikVar);
+    if (duzNesne(v)) return Object.keys(v).some(function (k) { return icerikVar(v[k]); });
+    return false;
+  }
+
+  // A local draft the transfer must not replace unasked: one of another class, or an unfinished
+  // form with no class yet.
+  function korunurMu(yerel, s) {
+    if (!duzNesne(yerel)) return false;
+    if (metin(yerel.sinif).trim()) return KFN.sinifNorm(yerel.sinif) !== s;
+    return Object.keys(yerel).some(function (k) { return k !== "sinif" && icerikVar(yerel[k]); });
+  }
+
+  // Takes a class over: its list replaces the local list of that class, new records are appended,
+  // the drafts are written except the protected ones (unless `uzerine`), which are listed.
+  function devirAl(D, uzerine) {
+    var T = devirDenetle(D);
+    var sonuc = { liste: 0, kayit: 0, form: 0, atlanan: [] };
+    if (T.liste.length) {
+      var gelen = {};
+      ata(gelen, T.sinif, T.liste);
+      sonuc.liste = ZVEK.birlestir(gelen).ogrenci;
+    }
+    sonuc.kayit = T.kayitlar.length ? ZVEK.kayitlariAl(T.kayitlar) : 0;
+    Object.keys(T.formlar).forEach(function (k) {
+      if (!uzerine && korunurMu(DEPO.oku(k, null), T.sinif)) {
+        sonuc.atlanan.push(k.slice(TASLAK.length));
+        return;
+      }
+      if (DEPO.yaz(k, T.formlar[k])) sonuc.form++;
+    });
+    return sonuc;
+  }
+
+  // The backup payload reduced to the keys a restore may write, in order; a map whose values are
+  // not all stored texts fails as a bad file.
+  function yedekDenetle(Y) {
+    if (!duzNesne(Y) || Y.tur !== "yedek" || !duzNesne(Y.veri)) throw new Error(YEDEK_GECERSIZ);
+    var girdiler = [];
+    Object.keys(Y.veri).forEach(function (k) {
+      if (typeof Y.veri[k] !== "string") throw new Error(YEDEK_GECERSIZ);
+      if (!DEPO.tasinmazMi(k)) girdiler.push([k, Y.veri[k]]);
+    });
+    return girdiler;
+  }
+
+  // Writes the checked entries; a key that cannot be written (storage full) is counted, not fatal.
+  function geriYukle(girdiler) {
+    var yazilamayan = 0;
+    girdiler.forEach(function (g) { if (!DEPO.yazMetin(g[0], g[1])) yazilamayan++; });
+    return { yazilan: girdiler.length - yazilamayan, yazilamayan: yazilamayan };
+  }
+
+  KFN.devirDenetle = devirDenetle;
+  KFN.yedekDenetle = yedekDenetle;
+  KFN.geriYukle = geriYukle;
+  KFN11.tumVeri = tumVeri;
+  KFN11.devirVeri = devirVeri;
+  KFN11.devirAl = devirAl;
+})(window.ZV, window.DEPO, window.ZVEK, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {});
