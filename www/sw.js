@@ -26,6 +26,7 @@ var ONCEDEN = [
   "js/sinif/form-uzantilari.js", "js/sinif/kayit-defteri.js", "js/sinif/doldur-kutusu.js",
   "js/sinif/araclar.js", "js/sinif/siniflar-ekrani.js", "js/sinif/kayitlar-ekrani.js", "js/rehber/araclar.js",
   "js/rehber/ortak.js", "js/rehber/ekran-ortak.js", "js/rehber/rapor-veri.js",
+  "js/rehber/rapor-ekrani.js",
   "./", "nasil-calisir.js", "gizlilik.html", "lib/yerel.json",
   "lib/pdfjs/pdf.min.mjs", "lib/pdfjs/pdf.worker.min.mjs", "manifest.webmanifest",
   "icon-192.png", "icon-512.png", "qr.js", "jsqr.js", "xlsx.js",
