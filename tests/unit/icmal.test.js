@@ -87,7 +87,8 @@ const blockTexts = bl => bl.map(b => b.t + ':' + (b.x || (b.rows || b.items || b
 test('the summary document with no report: zeros, a sentence, every ready class missing, no month or risk section', async () => {
   const { window: w } = await page();
   const bl = plain(w.KFN11.icBuild(PROFILE, { ey: '', tarih: '' }));
-  assert.deepEqual(blockTexts(bl).slice(3), [
+  assert.equal(bl[0].t, "landscape");
+  assert.deepEqual(blockTexts(bl).slice(4), [
     'h1:2026-2027 EĞİTİM-ÖĞRETİM YILI OKUL REHBERLİK ÇALIŞMALARI İCMALİ',
     'kv:Eğitim-Öğretim Yılı|2026-2027 / Rapor gelen sınıf|0 / Toplam öğrenci (rapor gelen sınıflar)|0 / Hazırlanma tarihi|10.06.2027',
     'h2:SINIFLARA GÖRE REHBERLİK ÇALIŞMALARI', 'p:Henüz rapor dosyası eklenmedi.',

@@ -8,6 +8,9 @@
   var metin = ZV.metin;
   var AD_YERI = ZV.bos.sekiz;
 
+  // Twelve columns: the page is landscape, the class and teacher columns wider than the counts'.
+  var GENISLIK = [7, 15, 7].concat(KFN.ISLER.map(function () { return 71 / KFN.ISLER.length; }));
+
   function sayiMetni(n) { return String(n); }
 
   function siniflarTablosu(R, T) {
@@ -21,7 +24,7 @@
       return sayiMetni(KFN.has(T.sayilar, i.id) ? T.sayilar[i.id] : 0);
     })));
     return [
-      { t: "table", small: true, head: head, rows: rows },
+      { t: "table", small: true, head: head, rows: rows, gen: GENISLIK },
       { t: "p", x: "Kısaltmalar: " + KFN.ISLER.map(function (i) { return i.kisa + " = " + i.ad; }).join("; ") + "." }
     ];
   }
@@ -60,7 +63,7 @@
     var T = KFN11.topla(L);
     var tarih = metin(F.tarih).trim() || KFN.bugun();
     var eksik = KFN.eksikSiniflar(L);
-    var b = ZV.resmiUst(p).concat([
+    var b = [{ t: "landscape" }].concat(ZV.resmiUst(p)).concat([
       { t: "h1", x: (ey + " EĞİTİM-ÖĞRETİM YILI OKUL REHBERLİK ÇALIŞMALARI İCMALİ").toLocaleUpperCase("tr-TR") },
       { t: "kv", rows: [["Eğitim-Öğretim Yılı", ey], ["Rapor gelen sınıf", String(L.length)],
         ["Toplam öğrenci (rapor gelen sınıflar)", sayiMetni(T.mevcut)], ["Hazırlanma tarihi", ZV.trDate(tarih)]] },

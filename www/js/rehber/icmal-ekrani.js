@@ -117,6 +117,8 @@
       build: function (p, F) { return KFN11.icBuild(p, F); },
       steps: [{ ad: "Rapor dosyaları", render: dosyaAdimi }, { ad: "İmza ve değerlendirme", render: imzaAdimi }]
     });
+    // The twelve-column table is printed across a landscape page, as the Word file has it.
+    window.land(true);
   }
 
   KFN.icIceAl = iceAl;
