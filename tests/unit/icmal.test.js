@@ -187,3 +187,12 @@ test('a hostile file on the screen: read with its bad members as 0, listed, and 
   assert.match($('kfnIcListe').textContent, /^0 sınıfın raporu \(2026-2027\)/);
   assert.match($('doc').textContent, /Henüz rapor dosyası eklenmedi\./, 'the preview follows the remove at once');
 });
+
+test('a full store keeps nothing and says so, instead of counting files as kept', async () => {
+  const { window: w, $ } = await page();
+  w.sel('kfn_icmal');
+  w.Storage.prototype.setItem = function () { throw new w.DOMException('dolu', 'QuotaExceededError'); };
+  await w.KFN.icIceAl([file(w, '9a.kfnrapor', report('9-A')), file(w, '9b.kfnrapor', report('9-B'))]);
+  assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Raporlar kaydedilemedi: tarayıcının deposu dolu olabilir.']);
+  assert.equal(w.localStorage.getItem('kfn_icmal_v1'), null);
+});

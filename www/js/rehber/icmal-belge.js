@@ -9,7 +9,7 @@
   var AD_YERI = ZV.bos.sekiz;
 
   // Twelve columns: the page is landscape, the class and teacher columns wider than the counts'.
-  var GENISLIK = [7, 15, 7].concat(KFN.ISLER.map(function () { return 71 / KFN.ISLER.length; }));
+  var GENISLIK = [6, 14, 7].concat(KFN.ISLER.map(function () { return 73 / KFN.ISLER.length; }));
 
   function sayiMetni(n) { return String(n); }
 

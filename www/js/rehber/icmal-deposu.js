@@ -26,16 +26,28 @@
     return r;
   }
 
-  // Keeps a record: "yeni" (a new class and year), "guncel" (it replaced the entry) or "eski" (the
-  // stored entry was made later; nothing changes). A store that cannot be written throws.
-  function icEkle(r) {
-    var d = depo(), k = anahtar(r);
+  // Lays a record over the store `d`: "yeni" (a new class and year), "guncel" (it replaced the
+  // entry) or "eski" (the stored entry was made later; nothing changes).
+  function uzerine(d, r) {
+    var k = anahtar(r);
     var vardi = has(d, k);
     if (vardi && metin(d[k] && d[k].olusturma) > metin(r.olusturma)) return "eski";
     ata(d, k, r);
-    if (!DEPO.yaz(ANAHTAR, d)) throw new Error("kaydedilemedi (tarayıcının deposu dolu olabilir)");
     return vardi ? "guncel" : "yeni";
   }
+
+  // Keeps several records with one write of the store; gives each one's result. A store that
+  // cannot be written throws, and nothing is kept.
+  function hepsiniEkle(L) {
+    var d = depo();
+    var sonuc = L.map(function (r) { return uzerine(d, r); });
+    if (sonuc.some(function (s) { return s !== "eski"; }) && !DEPO.yaz(ANAHTAR, d)) {
+      throw new Error("Raporlar kaydedilemedi: tarayıcının deposu dolu olabilir.");
+    }
+    return sonuc;
+  }
+
+  function icEkle(r) { return hepsiniEkle([r])[0]; }
 
   function icSil(r) {
     var d = depo();
@@ -109,6 +121,7 @@
   }
 
   KFN11.icEkle = icEkle;
+  KFN.icHepsiniEkle = hepsiniEkle;
   KFN11.icSil = icSil;
   KFN11.icRaporlar = icRaporlar;
   KFN11.topla = topla;

@@ -13,17 +13,22 @@
       .catch(function () { throw new Error("dosya okunamadı"); });
   }
 
-  // The files one after another; one message at the end: how many new, updated and skipped, and
-  // which files could not be taken, with the reason.
+  // The files are read one after another and kept with one write; one message at the end: how
+  // many new, updated and skipped, and which files could not be taken, with the reason.
   function iceAl(dosyalar) {
-    var say = { yeni: 0, guncel: 0, eski: 0 }, hatalar = [];
+    var say = { yeni: 0, guncel: 0, eski: 0 }, hatalar = [], kayitlar = [];
     return [].slice.call(dosyalar || []).reduce(function (zincir, dosya) {
       return zincir.then(function () {
-        return okunur(dosya).then(function (metinIcerik) {
-          say[KFN11.icEkle(KFN.icDosyaCoz(metinIcerik))]++;
-        }).catch(function (e) { hatalar.push(metin(dosya && dosya.name) + ": " + (e && e.message ? e.message : String(e))); });
+        return okunur(dosya).then(function (metinIcerik) { kayitlar.push(KFN.icDosyaCoz(metinIcerik)); })
+          .catch(function (e) { hatalar.push(metin(dosya && dosya.name) + ": " + (e && e.message ? e.message : String(e))); });
       });
     }, Promise.resolve()).then(function () {
+      try {
+        KFN.icHepsiniEkle(kayitlar).forEach(function (s) { say[s]++; });
+      } catch (e) {
+        KFN.mesaj(e.message, true);
+        return { say: say, hatalar: hatalar };
+      }
       var m = say.yeni + " yeni, " + say.guncel + " güncellenen rapor";
       if (say.eski) m += ", " + say.eski + " eski dosya atlandı";
       if (hatalar.length) KFN.mesaj(m + ". Okunamayan: " + hatalar.join("; "), true);
