@@ -7,7 +7,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	g++-mingw-w64-x86-64-posix wine wine64 \
 	chromium xvfb poppler-utils iproute2 tesseract-ocr-tur \
-	libreoffice-writer-nogui unzip
+	libreoffice-writer-nogui libreoffice-calc-nogui unzip
 BENCH_PACKAGES := wrk nginx-light curl
 SERVICE_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	pkg-config postgresql postgresql-common libpqxx-dev libsodium-dev nlohmann-json3-dev curl

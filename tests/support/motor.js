@@ -5,6 +5,7 @@
 const { JSDOM } = require('jsdom');
 
 const { scripts, read } = require('./sayfa.js');
+const { saatiSabitle } = require('./saat.js');
 
 // Everything before the shell's screens: the shell's core, the yearly data, the engine and the
 // template families.
@@ -15,19 +16,7 @@ function loadMotor({ ev = true, stored = {}, profile = {}, now } = {}) {
   const { window } = new JSDOM('<!doctype html><html><head></head><body><div id="doc"></div></body></html>',
     { runScripts: 'outside-only', url: 'http://127.0.0.1/' });
   if (now) {
-    window.eval(`(function () {
-      var Gercek = Date, sabit = new Gercek(${JSON.stringify(now)}).getTime();
-      function Sahte(a, b, c, d, e, f, g) {
-        if (!(this instanceof Sahte)) return new Gercek(sabit).toString();
-        if (arguments.length === 0) return new Gercek(sabit);
-        if (arguments.length === 1) return new Gercek(a);
-        return new Gercek(a, b, c === undefined ? 1 : c, d || 0, e || 0, f || 0, g || 0);
-      }
-      Sahte.prototype = Gercek.prototype;
-      Sahte.now = function () { return sabit; };
-      Sahte.UTC = Gercek.UTC; Sahte.parse = Gercek.parse;
-      window.Date = Sahte;
-    })();`);
+    saatiSabitle(window, now);
   }
   for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, typeof v === 'string' ? v : JSON.stringify(v));
   for (const [, text] of TEXTS) window.eval(text);

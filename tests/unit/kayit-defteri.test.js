@@ -6,6 +6,7 @@ process.env.TZ = 'Europe/Istanbul';
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { openPage } = require('../support/sayfa-penceresi.js');
+const { saatiSabitle } = require('../support/saat.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 const PROFILE = { ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' };
@@ -14,17 +15,7 @@ const log = w => JSON.parse(w.localStorage.getItem('zv_rehber_kayit') || '[]');
 // The page with its clock fixed at a local moment (Date only; timers run as usual).
 async function at(iso, stored = {}) {
   const page = await openPage({ stored: { zv_profil_v1: PROFILE, ...stored } });
-  page.window.eval(`(function () {
-    var Gercek = Date, sabit = new Gercek(${JSON.stringify(iso)}).getTime();
-    function Sahte(a, b, c, d, e, f, g) {
-      if (!(this instanceof Sahte)) return new Gercek(sabit).toString();
-      if (arguments.length === 0) return new Gercek(sabit);
-      if (arguments.length === 1) return new Gercek(a);
-      return new Gercek(a, b, c === undefined ? 1 : c, d || 0, e || 0, f || 0, g || 0);
-    }
-    Sahte.prototype = Gercek.prototype; Sahte.now = function () { return sabit; }; Sahte.UTC = Gercek.UTC; Sahte.parse = Gercek.parse;
-    window.Date = Sahte;
-  })();`);
+  saatiSabitle(page.window, iso);
   return page;
 }
 

@@ -40,8 +40,8 @@ test('the package hooks run after the main screen, when the document is parsed, 
   const { window: w, errors } = page({
     beforeRoot: TEMPLATES,
     afterAll: `window.cagrilar = [];
-      KFN.arac({ id: "kfn_icmal", kat: "Rehberlik", baslik: "İcmal", alan: [] },
-        function (id, w) { cagrilar.push("icmal:" + id + ":" + w.id); }, true);
+      KFN.arac({ id: "kfn_deneme", kat: "Rehberlik", baslik: "Deneme", alan: [] },
+        function (id, w) { cagrilar.push("rehber:" + id + ":" + w.id); }, true);
       ZVEK.arac({ id: "deneme_arac", kat: "Sınıf Listeleri ve Kayıtlar", baslik: "Deneme aracı", alan: [] },
         function (id) { cagrilar.push("sinif:" + id); });`,
     stored: { zv_profil_v1: '{"ad":"Ayşe","okul":"Işık"}' },
@@ -59,7 +59,7 @@ test('the package hooks run after the main screen, when the document is parsed, 
   assert.equal(w.__zvekSel, true);
   assert.equal(w.__kfn11, true);
   assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme', 'ev_bep', 'bep_zep', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
-    'kfn_sosyometri', 'kfn_risk', 'deneme_arac', 'kfn_icmal'], 'the plan tools\' entries, the class-list forms and tools, filtered, then the edition\'s tools');
+    'kfn_sosyometri', 'kfn_risk', 'deneme_arac', 'kfn_deneme'], 'the plan tools\' entries, the class-list forms and tools, filtered, then the edition\'s tools');
   assert.equal(w.document.title, 'Kuzeyfeni');
   assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7');
   assert.equal(w.document.querySelector('#homeSay').textContent.split(' ')[0], '11', 'the home screen counts the filtered catalogue');
@@ -71,9 +71,9 @@ test('the package hooks run after the main screen, when the document is parsed, 
   assert.deepEqual([w.document.getElementById('msg').className, w.document.getElementById('msg').textContent],
     ['msg err', 'Bu bölüm bu pakette yok.'], 'an id the package lacks is refused where the screen shows messages');
   assert.equal(w.document.querySelector('#work h2').textContent, 'Görüşme', 'and the work area stays');
-  w.sel('kfn_icmal');
+  w.sel('kfn_deneme');
   w.sel('deneme_arac');
-  assert.deepEqual(plain(w.cagrilar), ['icmal:kfn_icmal:work', 'sinif:deneme_arac']);
+  assert.deepEqual(plain(w.cagrilar), ['rehber:kfn_deneme:work', 'sinif:deneme_arac']);
   assert.equal(w.cur.id, 'deneme_arac');
   assert.deepEqual(errors, []);
 });

@@ -34,7 +34,7 @@ async function edition(tur, afterAll) {
 
 test('the subsystem\'s entries stand in the catalogue in their fixed order, whatever order their modules register in; the edition decides the counsellor-only ones', async () => {
   const register = `window.acilan = [];
-    ["kfn_dt_surec", "kfn_icmal", "kfn_yedek", "kfn_erehberlik", "kfn_hedef", "kfn_rapor", "kfn_dt_plan"].forEach(function (id) {
+    ["kfn_dt_surec", "kfn_yedek", "kfn_icmal", "kfn_erehberlik", "kfn_hedef", "kfn_rapor", "kfn_dt_plan"].forEach(function (id) {
       KFN.arac(id, function (id, w) { acilan.push(id + ":" + w.id); });
     });`;
   const tam = await edition('tam', register);

@@ -18,7 +18,7 @@
     ".kfn-izgara{display:grid;grid-template-columns:repeat(auto-fill,minmax(220px,1fr));gap:10px;margin:10px 0}" +
     ".kfn-izgara label{display:flex;flex-direction:column;gap:4px}" +
     ".kfn-izgara input,.kfn-izgara select{min-height:40px;font-size:16px}" +
-    ".kfn-genis{grid-column:1/-1}.kfn-izgara textarea{font-size:16px}";
+    ".kfn-genis{grid-column:1/-1}.kfn-izgara textarea{font-size:16px}.kfn-kucuk{font-size:14px;color:#333}";
 
   function stilEkle() {
     if (document.getElementById("kfn11-stil")) return;

@@ -1,0 +1,198 @@
+// The school guidance summary: files checked as outside input, the newest of each class and year
+// kept, the totals, the document and the workbook's sheets, in the page as a counsellor uses it.
+'use strict';
+process.env.TZ = 'Europe/Istanbul';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { openPage, wait } = require('../support/sayfa-penceresi.js');
+const { saatiSabitle } = require('../support/saat.js');
+
+const plain = x => JSON.parse(JSON.stringify(x));
+const PROFILE = { ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' };
+const CLASSES = { '9-A': { zaman: 1, ogrenciler: [{ no: '1', ad: 'X' }] }, '9-B': { zaman: 1, ogrenciler: [{ no: '2', ad: 'Y' }] },
+  '10-A': { zaman: 1, ogrenciler: [{ no: '3', ad: 'Z' }] } };
+const report = (sinif, o = {}) => ({ tur: 'kfnrapor', v: 1, uygulama: 'Kuzeyfeni 1.1.7', okul: 'Işık Ortaokulu', ogretmen: 'Öğretmen ' + sinif,
+  sinif, egitim_yili: '2026-2027', olusturma: '2027-06-01T09:00:00.000Z', mevcut: 30, sayilar: {}, aylik: {}, risk: null, yilsonu: null, ...o });
+
+async function page(stored = {}) {
+  const p = await openPage({ stored: { zv_profil_v1: PROFILE, zv_siniflar: CLASSES, ...stored }, withXlsx: true });
+  saatiSabitle(p.window, '2027-06-10T10:00:00');
+  return p;
+}
+const file = (w, name, content) => new w.File([typeof content === 'string' ? content : JSON.stringify(content)], name);
+
+test('importing: the newest file of a class and year is kept; bad files are named with a Turkish reason and the good ones still come in', async () => {
+  const { window: w, $ } = await page();
+  const newer = report('9-A', { olusturma: '2027-06-02T09:00:00.000Z' });
+  const steps = [
+    [[['9a.kfnrapor', newer]], '1 yeni, 0 güncellenen rapor.', 'msg'],
+    [[['9a.kfnrapor', newer]], '0 yeni, 1 güncellenen rapor.', 'msg'],
+    [[['9a-eski.kfnrapor', report('9-A')]], '0 yeni, 0 güncellenen rapor, 1 eski dosya atlandı.', 'msg'],
+    [[['bozuk.kfnrapor', '{"tur":"kfnrapor",'], ['yedek.kfnyedek', { tur: 'kfnyedek', v: 1, veri: 'xx' }], ['dizi.json', [1, 2]],
+      ['sinifsiz.kfnrapor', report('')], ['sayi-sinif.kfnrapor', report(9)], ['9b.kfnrapor', report('9-B')]],
+      '1 yeni, 0 güncellenen rapor. Okunamayan: bozuk.kfnrapor: dosya okunamadı (bozuk ya da eksik JSON); yedek.kfnyedek: rapor dosyası değil; ' +
+      'dizi.json: rapor dosyası değil; sinifsiz.kfnrapor: rapor dosyası değil; sayi-sinif.kfnrapor: rapor dosyası değil', 'msg err'],
+  ];
+  w.sel('kfn_icmal');
+  for (const [files, message, cls] of steps) {
+    await w.KFN.icIceAl(files.map(([n, c]) => file(w, n, c)));
+    assert.deepEqual([$('msg').textContent, $('msg').className], [message, cls]);
+  }
+  const store = JSON.parse(w.localStorage.getItem('kfn_icmal_v1'));
+  assert.deepEqual(Object.keys(store).sort(), ['2026-2027|9-A', '2026-2027|9-B']);
+  assert.equal(store['2026-2027|9-A'].olusturma, '2027-06-02T09:00:00.000Z');
+});
+
+test('totals: counts read from files are numbers or 0, months and areas that are not objects are skipped', async () => {
+  const { window: w } = await page();
+  const cases = [
+    ['two classes add up', [report('9-A', { mevcut: 30, sayilar: { veli: 2, bep_zep: 1 }, aylik: { 'Ekim': { veli: 2 }, 'Temmuz': { bep_zep: 1 } } }),
+      report('9-B', { mevcut: 28, sayilar: { veli: 1 }, aylik: { 'Ekim': { veli: 1 } } })],
+      { mevcut: 58, sayilar: { veli: 3, bep_zep: 1 }, aylik: { 'Ekim': 3, 'Temmuz': 1 }, risk: { sinif: 0, ogrenci: 0, riskli: 0, alanlar: {} } }],
+    ['text counts are 0, never joined as text', [report('9-A', { mevcut: '31', sayilar: { veli: '3', rehber_gozlem: 2 }, aylik: { 'Ekim': { veli: '3' } } }),
+      report('9-B', { mevcut: 1, sayilar: { veli: 1 }, aylik: { 'Ekim': { veli: 1 } } })],
+      { mevcut: 1, sayilar: { veli: 1, rehber_gozlem: 2 }, aylik: { 'Ekim': 1 }, risk: { sinif: 0, ogrenci: 0, riskli: 0, alanlar: {} } }],
+    ['maps that are not objects contribute nothing', [report('9-A', { mevcut: null, sayilar: [5], aylik: { 'Ekim': 7, 'Kasım': [1] }, risk: { ogrenci: 'x', riskli: 2, alanlar: 'dev' } }),
+      report('9-B', { sayilar: 'çok', aylik: 'yok', risk: [] })],
+      { mevcut: 30, sayilar: {}, aylik: {}, risk: { sinif: 1, ogrenci: 0, riskli: 2, alanlar: {} } }],
+    ['risk maps pool; a class without one does not count', [report('9-A', { risk: { ogrenci: 30, riskli: 4, alanlar: { dev: 3, eko: 1 }, tarih: '' } }),
+      report('9-B', { risk: { ogrenci: 28, riskli: 2, alanlar: { dev: 1, izo: 2, bilinmez: 1 } } }), report('10-A')],
+      { mevcut: 90, sayilar: {}, aylik: {}, risk: { sinif: 2, ogrenci: 58, riskli: 6, alanlar: { dev: 4, eko: 1, izo: 2, bilinmez: 1 } } }],
+    ['keys that name the prototype stay data', [report('9-A', { sayilar: JSON.parse('{"__proto__": 4, "constructor": 2}'), aylik: JSON.parse('{"__proto__": {"veli": 1}}') })],
+      JSON.parse('{"mevcut":30,"sayilar":{"__proto__":4,"constructor":2},"aylik":{"__proto__":1},"risk":{"sinif":0,"ogrenci":0,"riskli":0,"alanlar":{}}}')],
+  ];
+  for (const [name, L, want] of cases) {
+    const got = w.KFN11.topla(w.JSON.parse(JSON.stringify(L)));
+    assert.deepEqual(JSON.parse(w.JSON.stringify(got)), JSON.parse(JSON.stringify(want)), name);
+  }
+  assert.equal(Object.getPrototypeOf(w.KFN11.topla([]).sayilar), w.Object.prototype, 'the totals\' prototype was not replaced');
+});
+
+test('the list of a year: exact year, class order, the empty year being the current one; the file date is the local one', async () => {
+  const store = {};
+  for (const r of [report('10-A'), report('9-B', { olusturma: '2027-06-01T21:30:00.000Z' }), report('9-A'), report('9-C', { egitim_yili: '2026 - 2027' }),
+    report('9-D', { egitim_yili: '2025-2026' }), report('9-E', { egitim_yili: '' })]) store[r.egitim_yili + '|' + r.sinif] = r;
+  const { window: w } = await page({ kfn_icmal_v1: store });
+  assert.deepEqual(plain(w.KFN11.icRaporlar('2026-2027').map(r => r.sinif)), ['9-A', '9-B', '10-A']);
+  assert.deepEqual(plain(w.KFN11.icRaporlar('').map(r => r.sinif)), ['9-A', '9-B', '10-A'], 'no mixing of every year\'s files');
+  assert.deepEqual(plain(w.KFN11.icRaporlar('2026 - 2027').map(r => r.sinif)), ['9-C']);
+  assert.equal(w.KFN.dosyaTarihi('2027-06-01T21:30:00.000Z'), '02.06.2027', 'half past midnight in Turkey is the next day');
+  for (const [v, want] of [['2027-06-01', '01.06.2027'], ['dün', '—'], [5, '—'], ['', '—']]) assert.equal(w.KFN.dosyaTarihi(v), want, String(v));
+  w.KFN11.icSil(report('9-B'));
+  assert.deepEqual(plain(w.KFN11.icRaporlar('2026-2027').map(r => r.sinif)), ['9-A', '10-A']);
+});
+
+const blockTexts = bl => bl.map(b => b.t + ':' + (b.x || (b.rows || b.items || b.names || []).map(r => [].concat(r).join('|')).join(' / ')));
+
+test('the summary document with no report: zeros, a sentence, every ready class missing, no month or risk section', async () => {
+  const { window: w } = await page();
+  const bl = plain(w.KFN11.icBuild(PROFILE, { ey: '', tarih: '' }));
+  assert.equal(bl[0].t, "landscape");
+  assert.deepEqual(blockTexts(bl).slice(4), [
+    'h1:2026-2027 EĞİTİM-ÖĞRETİM YILI OKUL REHBERLİK ÇALIŞMALARI İCMALİ',
+    'kv:Eğitim-Öğretim Yılı|2026-2027 / Rapor gelen sınıf|0 / Toplam öğrenci (rapor gelen sınıflar)|0 / Hazırlanma tarihi|10.06.2027',
+    'h2:SINIFLARA GÖRE REHBERLİK ÇALIŞMALARI', 'p:Henüz rapor dosyası eklenmedi.',
+    'h2:RAPORU GELMEYEN SINIFLAR', 'p:9-A, 9-B, 10-A',
+    'note:Bu icmal, sınıf rehber öğretmenlerinin gönderdiği rapor dosyalarından oluşturulmuştur; öğrenci adı içermez.',
+    'sign:Ayşe Kaya\nRehber Öğretmen / Psikolojik Danışman', 'onay:UYGUNDUR']);
+  assert.deepEqual([bl.at(-1).tarih, bl.at(-1).ad], ['10.06.2027', 'Mehmet Öz']);
+});
+
+test('the summary document: classes with totals, months (never July or August), risk areas, suggestions, missing classes, evaluation', async () => {
+  const store = {};
+  for (const r of [
+    report('10-A', { ogretmen: '', mevcut: 0, sayilar: { veli: 1, rehber_ogrenci_gorusme: 4, ev_bep: 2 }, aylik: { 'Ekim': { rehber_ogrenci_gorusme: 4 }, 'Temmuz': { ev_bep: 2 }, 'Mart': { veli: 1 } },
+      yilsonu: { yapilan: ['x'], veli: [], sorun: 'gizli sorun', oneri: ['Veli semineri', 5, ' '] } }),
+    report('9-A', { sayilar: { rehber_ogrenci_gorusme: 2, kfn_risk: 1 }, aylik: { 'Kasım': { rehber_ogrenci_gorusme: 2, kfn_risk: 1 } },
+      risk: { ogrenci: 30, riskli: 3, alanlar: { dev: 2, terk: 1, eko: 0 } }, yilsonu: { oneri: ['Akran arabuluculuğu'] } }),
+  ]) store[r.egitim_yili + '|' + r.sinif] = r;
+  const { window: w } = await page({ kfn_icmal_v1: store });
+  const bl = plain(w.KFN11.icBuild(PROFILE, { ey: '2026-2027', tarih: '2027-06-15', rehber: 'Deniz Ak', not: 'Genel olarak iyi.' }));
+  const table = bl.find(b => b.t === 'table' && b.small);
+  assert.deepEqual(table.head, ['Sınıf', 'Sınıf rehber öğretmeni', 'Mevcut', 'Öğr. gör.', 'Veli gör.', 'Ev ziy.', 'Aile bilgi', 'Gözlem', 'Yönlendirme', 'Sosyometri', 'Risk har.', 'Veli topl.']);
+  assert.deepEqual(table.rows, [
+    ['9-A', 'Öğretmen 9-A', '30', '2', '0', '0', '0', '0', '0', '0', '1', '0'],
+    ['10-A', '……', '', '4', '0', '0', '0', '0', '0', '0', '0', '1'],
+    ['TOPLAM', '', '30', '6', '0', '0', '0', '0', '0', '0', '1', '1']]);
+  const t = blockTexts(bl);
+  const at = s => t.indexOf(s);
+  assert.ok(at('h2:AYLARA GÖRE TOPLAM ÇALIŞMA SAYISI') > 0);
+  assert.equal(t[at('h2:AYLARA GÖRE TOPLAM ÇALIŞMA SAYISI') + 1], 'table:Ekim|4 / Kasım|3 / Mart|1');
+  assert.deepEqual(t.slice(at('h2:SINIF RİSK HARİTALARI ÖZETİ') + 1, at('h2:SINIF RİSK HARİTALARI ÖZETİ') + 3), [
+    'p:1 sınıfta risk haritası çalışması yapıldı; 30 öğrenciden 3 öğrencide en az bir alan işaretlendi. Öğrenci adları sınıf rehber öğretmenlerindedir.',
+    'table:Devamsızlık|2 / Okulu bırakma riski|1']);
+  assert.equal(t[at('h2:SINIF REHBER ÖĞRETMENLERİNİN ÖNERİLERİ') + 1], 'ul:Akran arabuluculuğu (9-A) / Veli semineri (10-A)');
+  assert.equal(t[at('h2:RAPORU GELMEYEN SINIFLAR') + 1], 'p:9-B');
+  assert.equal(t[at('h2:DEĞERLENDİRME') + 1], 'p:Genel olarak iyi.');
+  assert.ok(t.includes('sign:Deniz Ak\nRehber Öğretmen / Psikolojik Danışman'));
+  assert.ok(!JSON.stringify(bl).includes('gizli sorun'), 'problems, activities and parent items are not used');
+  assert.ok(bl.find(b => b.t === 'p' && /^Kısaltmalar: Öğr\. gör\. = Öğrenci görüşmesi; .*; Veli topl\. = Veli toplantısı\.$/.test(b.x)));
+});
+
+test('the workbook: three sheets, numbers as numbers, a teacher\'s "=" text stays text, an empty year named after the current one', async () => {
+  const store = {};
+  for (const r of [report('9-A', { ogretmen: '=HYPERLINK("http://x","y")', mevcut: 30, sayilar: { veli: 2, rehber_gozlem: '5' }, aylik: { 'Ekim': { veli: 2 }, 'Ağustos': { veli: 9 } },
+    risk: { ogrenci: 30, riskli: 2, alanlar: { dev: 2 } } }), report('9-B', { ogretmen: '', mevcut: 28, sayilar: { veli: 1 } })]) store[r.egitim_yili + '|' + r.sinif] = r;
+  const { window: w } = await page({ kfn_icmal_v1: store });
+  const blobs = [];
+  let name = null;
+  w.URL.createObjectURL = b => { blobs.push(b); return 'blob:x'; };
+  w.URL.revokeObjectURL = () => {};
+  w.HTMLAnchorElement.prototype.click = function () { name = this.download; };
+  assert.equal(await w.KFN11.icExcel(''), 'rehberlik-icmali-2026-2027.xlsx');
+  assert.equal(name, 'rehberlik-icmali-2026-2027.xlsx');
+  const XLSX = require('@e965/xlsx');
+  const wb = XLSX.read(new Uint8Array(await blobs[0].arrayBuffer()), { type: 'array' });
+  assert.deepEqual(wb.SheetNames, ['Sınıflar', 'Risk özeti', 'Aylar']);
+  const rows = s => XLSX.utils.sheet_to_json(wb.Sheets[s], { header: 1, defval: null });
+  assert.deepEqual(rows('Sınıflar'), [
+    ['Sınıf', 'Sınıf rehber öğretmeni', 'Mevcut', 'Öğrenci görüşmesi', 'Veli görüşmesi', 'Ev ziyareti', 'Aile bilgi formu', 'Gözlem formu', 'Rehberlik servisine yönlendirme', 'Sosyometri / Kimdir Bu?', 'Risk haritası', 'Veli toplantısı'],
+    ['9-A', '=HYPERLINK("http://x","y")', 30, 0, 0, 0, 0, 0, 0, 0, 0, 2],
+    ['9-B', null, 28, 0, 0, 0, 0, 0, 0, 0, 0, 1],
+    ['TOPLAM', null, 58, 0, 0, 0, 0, 0, 0, 0, 0, 3]]);
+  assert.equal(wb.Sheets['Sınıflar'].B2.t, 's');
+  assert.equal(wb.Sheets['Sınıflar'].B2.f, undefined, 'no formula');
+  assert.deepEqual(rows('Risk özeti').slice(0, 3), [['Risk alanı', 'Öğrenci sayısı'], ['Devamsızlık', 2], ['Akademik güçlük', 0]]);
+  assert.equal(rows('Risk özeti').length, 13);
+  assert.deepEqual(rows('Aylar').map(r => r[0]), ['Ay', 'Eylül', 'Ekim', 'Kasım', 'Aralık', 'Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran']);
+  assert.deepEqual(rows('Aylar')[2], ['Ekim', 2]);
+});
+
+test('a library that fails to load is reported in Turkish', async () => {
+  const { window: w, $ } = await page();
+  w.sel('kfn_icmal');
+  w.ZVEK.tabloOkuyucu = () => Promise.reject(new Error('ağ yok'));
+  $('kfnIcExcel').click();
+  await wait(5);
+  assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Excel yazıcı yüklenemedi.']);
+});
+
+test('a hostile file on the screen: read with its bad members as 0, listed, and the preview still drawn', async () => {
+  const { window: w, $ } = await page();
+  w.sel('kfn_icmal');
+  const hostile = { tur: 'kfnrapor', sinif: '9-A', egitim_yili: '2026-2027', olusturma: { x: 1 }, ogretmen: ['<b>x</b>'], mevcut: '30',
+    sayilar: { veli: '3', rehber_gozlem: 1e400, kfn_risk: 2 }, aylik: [['Ekim', 3]], risk: 'çok', yilsonu: { oneri: '<img src=x onerror=alert(1)>' } };
+  const input = $('kfnIcDosya');
+  Object.defineProperty(input, 'files', { configurable: true, value: [file(w, 'kotu.kfnrapor', hostile)] });
+  input.dispatchEvent(new w.Event('change'));
+  await wait(20);
+  assert.equal($('msg').textContent, '1 yeni, 0 güncellenen rapor.');
+  const row = [...$('kfnIcListe').querySelectorAll('tbody td')].map(td => td.textContent);
+  assert.deepEqual(row.slice(0, 4), ['9-A', '—', '', '—']);
+  const doc = $('doc').textContent;
+  assert.doesNotMatch(doc, /Önizleme hatası/);
+  assert.match(doc, /9-A……000000020TOPLAM/, 'the bad counts are 0, the good one counts');
+  assert.equal($('doc').querySelector('img'), null);
+  $('kfnIcListe').querySelector('tbody button').click();
+  assert.match($('kfnIcListe').textContent, /^0 sınıfın raporu \(2026-2027\)/);
+  assert.match($('doc').textContent, /Henüz rapor dosyası eklenmedi\./, 'the preview follows the remove at once');
+});
+
+test('a full store keeps nothing and says so, instead of counting files as kept', async () => {
+  const { window: w, $ } = await page();
+  w.sel('kfn_icmal');
+  w.Storage.prototype.setItem = function () { throw new w.DOMException('dolu', 'QuotaExceededError'); };
+  await w.KFN.icIceAl([file(w, '9a.kfnrapor', report('9-A')), file(w, '9b.kfnrapor', report('9-B'))]);
+  assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Raporlar kaydedilemedi: tarayıcının deposu dolu olabilir.']);
+  assert.equal(w.localStorage.getItem('kfn_icmal_v1'), null);
+});
