@@ -26,6 +26,8 @@ var ONCEDEN = [
   "js/sinif/form-uzantilari.js", "js/sinif/kayit-defteri.js", "js/sinif/doldur-kutusu.js",
   "js/sinif/araclar.js", "js/sinif/siniflar-ekrani.js", "js/sinif/kayitlar-ekrani.js", "js/rehber/araclar.js",
   "js/rehber/ortak.js", "js/rehber/ekran-ortak.js", "js/rehber/rapor-veri.js",
+  "js/rehber/tedbir-ortak.js", "js/rehber/tedbir-plan-belge.js", "js/rehber/tedbir-surec-belge.js",
+  "js/rehber/tedbir-alanlari.js", "js/rehber/tedbir-plan.js", "js/rehber/tedbir-surec.js",
   "./", "nasil-calisir.js", "gizlilik.html", "lib/yerel.json",
   "lib/pdfjs/pdf.min.mjs", "lib/pdfjs/pdf.worker.min.mjs", "manifest.webmanifest",
   "icon-192.png", "icon-512.png", "qr.js", "jsqr.js", "xlsx.js",
