@@ -21,8 +21,13 @@
     { kod: "korunma", ad: "Korunma İhtiyacı Olan Çocuk" }
   ];
 
-  // A blank answer on paper: three dotted lines to write on.
-  var YAZI_SATIRLARI = [0, 1, 2].map(function () { return ZV.bos.yirmi + ZV.bos.yirmi + ZV.bos.bes; }).join("\n");
+  // A blank answer on paper: three dotted lines to write on, each short enough for one line of an
+  // A4 page in Word and in print.
+  var YAZI_SATIRLARI = [0, 1, 2].map(function () { return ZV.bos.yirmi + ZV.bos.ondort + ZV.bos.iki; }).join("\n");
+  // A blank cell of a row table or a blank signature is given lines of its own, so that the Word
+  // file leaves room for handwriting as the printed page does.
+  var HUCRE_BOSLUGU = "\n";
+  var IMZA_BOSLUGU = "\n\n";
 
   function nesneMi(v) { return !!v && typeof v === "object" && !Array.isArray(v); }
 
@@ -74,7 +79,7 @@
 
   // A cell of a row table; a value with direction marks is kept to itself as the engine does for
   // single values (rows are not reached by the engine's isolation).
-  function hucre(v) { return ZV.yalit(metin(v)); }
+  function hucre(v) { return bosMu(v) ? HUCRE_BOSLUGU : ZV.yalit(metin(v)); }
 
   // A stored state made regular over the defaults: texts stay texts, row lists stay lists of rows of
   // their kind, the subjects stay an object of flags. `satirAlanlari` maps a key to its row kind.
@@ -106,7 +111,7 @@
   }
 
   KFN.tedbir = {
-    ALANLAR: ALANLAR, KONULAR: KONULAR, YAZI_SATIRLARI: YAZI_SATIRLARI,
+    ALANLAR: ALANLAR, KONULAR: KONULAR, YAZI_SATIRLARI: YAZI_SATIRLARI, IMZA_BOSLUGU: IMZA_BOSLUGU,
     satir: satir, satirlar: satirlar, bosSatirlar: bosSatirlar, numarali: numarali,
     doluMu: doluMu, doluSatirlar: doluSatirlar, tarih: tarih, bosMu: bosMu, veya: veya,
     cevap: cevap, hucre: hucre, duzelt: duzelt, acilistaDoldur: acilistaDoldur

@@ -79,17 +79,17 @@
       { t: "note", x: "Bu rapor en geç üçer aylık periyotlar halinde ilgili mahkemeye sunulur. Rapor dönemindeki danışmanlık " +
         "tedbiri uygulama planını amaçları ile kısaca yazınız." },
       { t: "h2", x: "ÇOCUK VE AİLE İLE GERÇEKLEŞTİRİLEN GÖRÜŞMELERİN DEĞERLENDİRİLMESİ" },
-      { t: "table", tall: true, gen: [15, 17, 20, 24, 24], head: YAPILAN_SUTUNLARI, rows: satirlar("yapilan", F.gorusmeler, 4) },
+      { t: "table", tall: true, gen: [16, 20, 19, 20, 25], head: YAPILAN_SUTUNLARI, rows: satirlar("yapilan", F.gorusmeler, 4) },
       { t: "note", x: "Danışmanlık tedbiri hizmetleri kapsamında planlanan görüşmelerin değerlendirmesine ilişkin bilgileri " +
         "kısaca yazınız." }
     ].concat(SORULAR.reduce(function (out, s) {
       return out.concat([{ t: "h2", x: s[1] }, { t: "p", x: D.cevap(F[s[0]]) }]);
     }, []), [
       { t: "h2", x: "ÇOCUK VE AİLE İLE PLANLANAN GÖRÜŞMELER" },
-      { t: "table", tall: true, gen: [13, 17, 22, 24, 24], head: ["Görüşme Yapılacak Kişi"].concat(ILERI_SUTUNLARI),
+      { t: "table", tall: true, gen: [12, 14, 19, 24, 31], head: ["Görüşme Yapılacak Kişi"].concat(ILERI_SUTUNLARI),
         rows: satirlar("ileri", F.cocukIleri, 6, "Çocuk").concat(satirlar("ileri", F.aileIleri, 6, "Aile")) },
       { t: "h2", x: "Danışmanlık Tedbirini Uygulayanın" },
-      { t: "kv", rows: [["Adı Soyadı", gorevli], ["Ünvanı", v("unvan")], ["Tarih", D.tarih(F.imzaTarih)], ["İmza", ""]] },
+      { t: "kv", rows: [["Adı Soyadı", gorevli], ["Ünvanı", v("unvan")], ["Tarih", D.tarih(F.imzaTarih)], ["İmza", D.IMZA_BOSLUGU]] },
       { t: "note", x: "Bu bölüm, danışmanlık tedbirinin devam etmesi gerektiğini belirten uygulayıcıların planladıkları " +
         "çalışmaları süreç raporu ile birlikte mahkemeye sunmaları için kullanılır." },
       { t: "note", x: "Bir sonraki rapor dönemine kadar planlanan danışmanlık tedbiri uygulama planını amaçları ile kısaca yazınız." }
