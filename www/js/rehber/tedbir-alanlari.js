@@ -62,7 +62,10 @@
   }
 
   function secenek(deger, yazi, secili) {
-    var o = h("option", { value: deger, text: yazi });
+    // Set as a property: the element builder leaves out an empty attribute, and an option without
+    // a value would take its text as the value.
+    var o = h("option", { text: yazi });
+    o.value = deger;
     if (secili) o.selected = true;
     return o;
   }
