@@ -75,6 +75,9 @@ test('a plan and, another day, a process report for a pupil of an imported class
   await page.getByLabel('Görüşmenin Kiminle Gerçekleştirildiği (1. satır)').fill('Çocuk');
   await page.locator('#zvxAdimlar button', { hasText: '3. Planlanan' }).click();
   assert.equal(await page.getByLabel('Tarih', { exact: true }).inputValue(), '2027-02-10');
+  // A blank row of the planned meetings leaves room to write on paper as a numbered one does.
+  const heights = await page.$$eval('#doc table.tall', ts => [...ts[1].tBodies[0].rows].map(tr => [tr.cells[0].textContent, tr.getBoundingClientRect().height]));
+  assert.ok(heights.length === 12 && heights.every(([, h]) => h >= 56), JSON.stringify(heights));
   await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
   await page.locator('#bPrint').click();
   await page.waitForFunction(() => window.__baski === 1);

@@ -103,7 +103,7 @@
       { t: "p", x: D.cevap(F.baskaHusus) },
       { t: "h1", x: "DANIŞMANLIK TEDBİRİ UYGULAMA PLANI" },
       { t: "h2", x: "Genel Amaç ve Kazanımlar" },
-      { t: "table", tall: true, gen: [12, 11, 15, 17, 20, 25], head: ["Görüşme Yapılacak Kişi"].concat(GORUSME_SUTUNLARI),
+      { t: "table", tall: true, gen: [12, 12, 15, 17, 20, 24], head: ["Görüşme Yapılacak Kişi"].concat(GORUSME_SUTUNLARI),
         rows: gorusmeler("Çocuk", F.cocukGorusme).concat(gorusmeler("Aile", F.aileGorusme)) },
       { t: "kv", rows: [["Uygulama Görevlisinin Adı Soyadı", gorevli], ["Ünvanı", v("gorevliUnvan")], ["İmza", D.IMZA_BOSLUGU]] },
       { t: "h2", x: "Hâkim Onayı" },
