@@ -1,4 +1,4 @@
-(function (ZV, ZVEK, KFN, h) {
+(function (ZV, ZVEK, KFN, ZVX, h) {
   "use strict";
   // The pieces the counselling-measure forms' steps are made of: the class and student selectors,
   // text fields, growing row tables, goal cards and the subject boxes. Every piece writes into the
@@ -236,9 +236,24 @@
     kutu.textContent = YARDIM;
   }
 
+  // Opens a measure form on the step-by-step screen, without the teacher prefill: at opening the
+  // saved state is made regular over the defaults, the form date is today and an empty
+  // practitioner is the profile's name.
+  function formAc(o) {
+    stilEkle();
+    ZVX.ui.wizard({
+      id: o.id, baslik: o.baslik, kaynak: o.kaynak, defaults: o.varsayilan, prefill: false,
+      yukle: function (f) {
+        D.duzelt(f, o.varsayilan(), o.satirAlanlari);
+        D.acilistaDoldur(f, window.P);
+      },
+      build: o.build, onUpd: yardim, steps: o.steps
+    });
+  }
+
   KFN.tedbirUI = {
-    yardim: yardim,
+    formAc: formAc, yardim: yardim,
     stilEkle: stilEkle, not: not, baslik: baslik, alan: alan, seciciler: seciciler, adAlani: adAlani,
     satirTablosu: satirTablosu, hedefKartlari: hedefKartlari, konuKutulari: konuKutulari
   };
-})(window.ZV, window.ZVEK, window.KFN = window.KFN || {}, window.h);
+})(window.ZV, window.ZVEK, window.KFN = window.KFN || {}, window.ZVX = window.ZVX || {}, window.h);

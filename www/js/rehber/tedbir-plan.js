@@ -1,4 +1,4 @@
-(function (ZV, KFN, KFN11, ZVX) {
+(function (ZV, KFN, KFN11) {
   "use strict";
   // The implementation plan's screen: three steps of the step-by-step tool screen (the measure and
   // the child, the goals, the meeting plan and approval) with its document beside them.
@@ -37,20 +37,14 @@
   }
 
   function ac() {
-    UI.stilEkle();
-    ZVX.ui.wizard({
+    UI.formAc({
       id: "kfn_dt_plan",
       baslik: "Danışmanlık Tedbiri Uygulama Planı (1.6.5.3)",
       kaynak: "Danışmanlık Tedbiri Uygulamaları El Kitabı, 1.6.5.3 Koruyucu ve Destekleyici Tedbir Kararları Uygulama Planı / " +
         "Danışmanlık Tedbiri Uygulama Planı",
-      defaults: KFN11.dtPlanVarsayilan,
-      yukle: function (f) {
-        D.duzelt(f, KFN11.dtPlanVarsayilan(), A.SATIR_ALANLARI);
-        D.acilistaDoldur(f, window.P);
-      },
-      prefill: false,
+      varsayilan: KFN11.dtPlanVarsayilan,
+      satirAlanlari: A.SATIR_ALANLARI,
       build: function (p, f) { return KFN11.dtPlanBuild(p, f); },
-      onUpd: UI.yardim,
       steps: [
         { ad: "Tedbir ve çocuk bilgileri", render: adim1 },
         { ad: "Hedefler", render: adim2 },
@@ -60,4 +54,4 @@
   }
 
   KFN.arac("kfn_dt_plan", ac);
-})(window.ZV, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {}, window.ZVX = window.ZVX || {});
+})(window.ZV, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {});

@@ -1,4 +1,4 @@
-(function (ZV, KFN, KFN11, ZVX) {
+(function (ZV, KFN, KFN11) {
   "use strict";
   // The process report's screen: three steps of the step-by-step tool screen (identity and measure,
   // the meetings held and their evaluation, the next period's meetings and signature) with its
@@ -37,20 +37,14 @@
   }
 
   function ac() {
-    UI.stilEkle();
-    ZVX.ui.wizard({
+    UI.formAc({
       id: "kfn_dt_surec",
       baslik: "Danışmanlık Tedbiri Süreç Raporu Formu (1.6.5.4)",
       kaynak: "Danışmanlık Tedbiri Uygulamaları El Kitabı, 1.6.5.4 Danışmanlık Tedbiri Çalışmalarını ve Etkilerini " +
         "Değerlendirme Süreç Raporu Formu",
-      defaults: KFN11.dtSurecVarsayilan,
-      yukle: function (f) {
-        D.duzelt(f, KFN11.dtSurecVarsayilan(), A.SATIR_ALANLARI);
-        D.acilistaDoldur(f, window.P);
-      },
-      prefill: false,
+      varsayilan: KFN11.dtSurecVarsayilan,
+      satirAlanlari: A.SATIR_ALANLARI,
       build: function (p, f) { return KFN11.dtSurecBuild(p, f); },
-      onUpd: UI.yardim,
       steps: [
         { ad: "Kimlik ve tedbir bilgileri", render: adim1 },
         { ad: "Gerçekleşen görüşmeler ve değerlendirme", render: adim2 },
@@ -60,4 +54,4 @@
   }
 
   KFN.arac("kfn_dt_surec", ac);
-})(window.ZV, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {}, window.ZVX = window.ZVX || {});
+})(window.ZV, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {});
