@@ -121,7 +121,17 @@ async function measure(page, id, stored, fieldName) {
       console.log(`  keystroke to preview rebuilt and laid out: median ${pct(r.ms, 50).toFixed(2)} ms, p95 ${pct(r.ms, 95).toFixed(2)} ms, max ${Math.max(...r.ms).toFixed(2)} ms (target 16 ms)`);
       console.log(`  of which the input handler (store, rebuild, layout): median ${pct(r.handler, 50).toFixed(2)} ms, p95 ${pct(r.handler, 95).toFixed(2)} ms`);
     };
-    for (const id of ids) report(await measure(page, id));
+    const olculen = [];
+    for (const id of ids) { const r = await measure(page, id); olculen.push(r); report(r); }
+    // The largest step-by-step form: the implementation plan of a counselling measure, typing into
+    // its first step's problem-area field with every goal and meeting row of a fresh plan printed.
+    const tedbir = await page.evaluate(() => !!window.ZV.get('kfn_dt_plan'));
+    if (tedbir) {
+      const r = await measure(page, 'kfn_dt_plan', null, 'sorunAlan');
+      r.fields = await page.evaluate(() => Object.keys(window.F).length);
+      report(r);
+      console.log(`  against ${olculen[0].title}, median: ${(pct(r.ms, 50) / pct(olculen[0].ms, 50)).toFixed(2)}×`);
+    }
     const kucuk = await measure(page, 'deo_izleme', { gozlem: 'Derse katılımı arttı.' }, 'ogr');
     report(kucuk, ', observation of one line');
     const buyuk = await measure(page, 'deo_izleme', { gozlem: buyukDeger() }, 'ogr');

@@ -40,6 +40,7 @@ function para(p) {
   };
   if (attr(first(pPr, 'w:spacing'), 'w:before')) out.before = Number(attr(first(pPr, 'w:spacing'), 'w:before'));
   if (first(pPr, 'w:jc')) out.jc = attr(first(pPr, 'w:jc'), 'w:val');
+  if (first(pPr, 'w:keepNext')) out.keepNext = true;
   if (rPr && first(rPr, 'w:b')) out.b = true;
   if (rPr && first(rPr, 'w:i')) out.i = true;
   const sz = Number(attr(first(rPr || p, 'w:sz'), 'w:val'));
@@ -69,7 +70,8 @@ test('every block kind becomes the paragraphs of its rule', () => {
   const cases = [
     [{ t: 'center', x: 'T.C.' }, [{ text: 'T.C.', after: 0, jc: 'center', b: true }]],
     [{ t: 'h1', x: 'BAŞLIK' }, [{ text: 'BAŞLIK', before: 240, after: 200, jc: 'center', b: true, sz: 26 }]],
-    [{ t: 'h2', x: 'Bölüm' }, [{ text: 'Bölüm', before: 240, after: 80, b: true }]],
+    // A section heading stays with what follows it, as on paper.
+    [{ t: 'h2', x: 'Bölüm' }, [{ text: 'Bölüm', before: 240, after: 80, b: true, keepNext: true }]],
     // A justified line ending in a manual break would be stretched: each line is a paragraph.
     [{ t: 'p', x: 'bir\niki\nüç' }, [
       { text: 'bir', after: 0, jc: 'both' }, { text: 'iki', after: 0, jc: 'both' }, { text: 'üç', after: 120, jc: 'both' }]],
@@ -148,7 +150,7 @@ test('bordered tables: header row grey and bold, labels bold, short rows kept sh
     assert.equal(para(t.nextElementSibling).text, '');
     assert.equal(para(t.nextElementSibling).after, 0);
   }
-  const cells = t => [...t.getElementsByTagName('w:tr')].map(tr => kids(tr).map(tc => {
+  const cells = t => [...t.getElementsByTagName('w:tr')].map(tr => kids(tr).filter(e => e.tagName === 'w:tc').map(tc => {
     const p = para(first(tc, 'w:p'));
     return (first(tc, 'w:shd') ? attr(first(tc, 'w:shd'), 'w:fill') + ' ' : '') + (p.b ? 'B ' : '') + p.text + ' ' + (p.sz || 24);
   }));
@@ -156,6 +158,10 @@ test('bordered tables: header row grey and bold, labels bold, short rows kept sh
   assert.deepEqual(cells(tables[1]), [['B Ad 22', 'Ali 22']]);
   assert.deepEqual(cells(tables[2]), [['Ad 22', 'No 22', 'Sınıf 22']]);
   assert.deepEqual(cells(tables[3]), [['D9D9D9 B A 22']]);
+  // As on paper: no row is split between two pages, and the header row is repeated on each page.
+  const rowProps = t => [...t.getElementsByTagName('w:tr')].map(tr => kids(first(tr, 'w:trPr')).map(e => e.tagName).join(' '));
+  assert.deepEqual(rowProps(tables[0]), ['w:cantSplit w:tblHeader', 'w:cantSplit', 'w:cantSplit']);
+  assert.deepEqual(rowProps(tables[1]), ['w:cantSplit']);
 });
 
 test('tables Word would refuse are mended: a table without rows is left out, a row without cells gets one', () => {

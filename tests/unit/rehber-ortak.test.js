@@ -34,7 +34,7 @@ async function edition(tur, afterAll) {
 
 test('the subsystem\'s entries stand in the catalogue in their fixed order, whatever order their modules register in; the edition decides the counsellor-only ones', async () => {
   const register = `window.acilan = [];
-    ["kfn_dt_surec", "kfn_yedek", "kfn_icmal", "kfn_erehberlik", "kfn_hedef", "kfn_rapor", "kfn_dt_plan"].forEach(function (id) {
+    ["kfn_icmal", "kfn_yedek", "kfn_erehberlik", "kfn_hedef", "kfn_rapor"].forEach(function (id) {
       KFN.arac(id, function (id, w) { acilan.push(id + ":" + w.id); });
     });`;
   const tam = await edition('tam', register);
@@ -45,8 +45,8 @@ test('the subsystem\'s entries stand in the catalogue in their fixed order, what
   assert.deepEqual(plain([rapor.kat, rapor.baslik, rapor.kaynak, rapor.alan, rapor.zvx, rapor.build()]),
     ['Sınıf Listeleri ve Kayıtlar', 'Sınıf Rapor Dosyası (rehberlik servisine)', 'Kuzeyfeni 1.1.7 (özgün)', [], true, []]);
   assert.match(tam.w.ZV.get('kfn_hedef').baslik, /^Yıllık Hedef ve Etkinlik Bankası \(\d{4}-\d{4}\)$/);
-  tam.w.sel('kfn_dt_plan');
-  assert.deepEqual(plain(tam.w.acilan), ['kfn_dt_plan:work']);
+  tam.w.sel('kfn_icmal');
+  assert.deepEqual(plain(tam.w.acilan), ['kfn_icmal:work']);
   assert.deepEqual(tam.errors, []);
 
   const sinif = await edition('sinif', register);

@@ -78,7 +78,12 @@
   // touches the ruling.
   var CELL_MARGINS = "<w:tblCellMar><w:top w:w=\"60\" w:type=\"dxa\"/><w:left w:w=\"90\" w:type=\"dxa\"/>" +
     "<w:bottom w:w=\"60\" w:type=\"dxa\"/><w:right w:w=\"90\" w:type=\"dxa\"/></w:tblCellMar>";
-  var YAZI_SATIRI = "<w:trPr><w:trHeight w:val=\"454\" w:hRule=\"atLeast\"/></w:trPr>";
+  // As on the printed page, a row is never split across two pages and the header row is repeated
+  // on every page the table reaches.
+  var YAZI_SATIRI = "<w:trHeight w:val=\"454\" w:hRule=\"atLeast\"/>";
+  function satirOzellikleri(baslikMi, yazi) {
+    return "<w:trPr><w:cantSplit/>" + (baslikMi ? "<w:tblHeader/>" : "") + (yazi ? YAZI_SATIRI : "") + "</w:trPr>";
+  }
   function tbl(rows, head, mode, size, gen, genislik) {
     var all = head && head.length ? [head].concat(rows) : rows;
     if (!all.length) return "";
@@ -91,7 +96,7 @@
     all.forEach(function (r, ri) {
       var isHead = !!(head && head.length) && ri === 0;
       var cells = list(r).length ? list(r) : [""];
-      out += "<w:tr>" + (!isHead && ZV.yaziSatiri(mode === "kv" ? [list(r)[0], list(r)[1]] : r) ? YAZI_SATIRI : "") + cells.map(function (c, ci) {
+      out += "<w:tr>" + satirOzellikleri(isHead, !isHead && ZV.yaziSatiri(mode === "kv" ? [list(r)[0], list(r)[1]] : r)) + cells.map(function (c, ci) {
         var bold = isHead || (mode === "kv" && ci === 0);
         var tcPr = (twip[ci] ? "<w:tcW w:w=\"" + twip[ci] + "\" w:type=\"dxa\"/>" : "") +
           (isHead ? "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"D9D9D9\"/>" : "");
@@ -141,7 +146,8 @@
   var RENDER = {
     center: function (b) { return para(b.x, { jc: "center", b: true, after: 0 }); },
     h1: function (b) { return para(b.x, { jc: "center", b: true, sz: 26, before: 240, after: 200 }); },
-    h2: function (b) { return para(b.x, { b: true, before: 240, after: 80 }); },
+    // A heading stays on the page of what it introduces, as on the printed page.
+    h2: function (b) { return para(b.x, { b: true, before: 240, after: 80, keep: true }); },
     p: function (b) { return para(b.x, { jc: "both", after: 120 }); },
     // A note for the user stays on screen (see the preview).
     note: function (b) { return b.ekran ? "" : para(b.x, { i: true, sz: 20, after: 120 }); },
