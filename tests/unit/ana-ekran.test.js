@@ -11,7 +11,8 @@ const { INDEX, scripts, read } = require('../support/sayfa.js');
 // The page up to its composition root without the template families (the test registers its own
 // template); the head's boot scripts are left out.
 const ENGINE = scripts({ from: 'js/kabuk/depo.js', through: 'js/motor/docx.js' }).map(read);
-const MAIN = scripts({ from: 'js/kabuk/durum.js', through: 'js/kabuk/kok.js' }).map(read);
+// The account module is stood in where a test needs it; its own tests run it against the service.
+const MAIN = scripts({ from: 'js/kabuk/durum.js', through: 'js/kabuk/kok.js', without: /^js\/hesap\// }).map(read);
 const wait = ms => new Promise(ok => setTimeout(ok, ms));
 const plain = x => JSON.parse(JSON.stringify(x));
 

@@ -12,12 +12,20 @@
   var G = JX.defter;
   var ERTELEME = 4000, ARALIK = 60000, ILK = 800;
   var yenilemeBekliyor = false;
+  var aralik = null;
 
   function cevrimici() { return !(window.navigator && window.navigator.onLine === false); }
+
+  // The run every minute, while an account is signed in (without one a run has nothing to do).
+  function dakikalik() {
+    if (!JX.acct()) { clearInterval(aralik); aralik = null; return; }
+    if (!aralik) aralik = setInterval(function () { if (JX.acct()) sync(); else dakikalik(); }, ARALIK);
+  }
 
   // A tracked change with an account: one run 4 s after the last change of a burst.
   function planla() {
     if (!JX.acct()) return;
+    dakikalik();
     clearTimeout(D.timer);
     D.timer = setTimeout(function () { D.timer = null; sync(); }, ERTELEME);
   }
@@ -63,6 +71,7 @@
 
   function sync() {
     var hesap = JX.acct();
+    dakikalik();
     if (!hesap || D.busy || !cevrimici()) return Promise.resolve();
     D.busy = true;
     var degisiklikler = giden(hesap);
@@ -89,7 +98,7 @@
       var metin = e && e.message ? e.message : String(e);
       D.status = "Eşitleme hatası: " + metin;
       var simdi = JX.acct();
-      if (/Oturum/.test(metin) && simdi && simdi.token === hesap.token) JX.oturum.hesapSil();
+      if (/Oturum/.test(metin) && simdi && simdi.token === hesap.token) { JX.oturum.hesapSil(); dakikalik(); }
       JX.paint();
     });
   }
@@ -122,7 +131,7 @@
     if (kuruldu) return;
     kuruldu = true;
     window.addEventListener("online", function () { sync(); JX.mebCheck(); });
-    setInterval(sync, ARALIK);
+    dakikalik();
     setTimeout(function () { sync(); JX.mebCheck(); }, ILK);
   }
 
