@@ -207,7 +207,11 @@ test('offline nothing is sent; coming back online runs at once; a reload runs af
   await a.page.evaluate(() => localStorage.setItem('zv_f_yolda', '"otobüste yazıldı"'));
   await a.page.clock.runFor(4000);
   await a.page.clock.runFor(120000);
-  assert.equal(sent(), before, 'neither the 4 s run nor the minute\'s runs go out');
+  await panelAc(a.page);
+  await a.page.click('#jxSync');
+  await a.page.waitForFunction(() => document.getElementById('jxMsg').textContent !== 'Eşitleniyor…');
+  assert.equal(await a.page.textContent('#jxMsg'), 'İnternet bağlantısı yok; bağlantı gelince eşitlenecek.');
+  assert.equal(sent(), before, 'neither the 4 s run, the minute\'s runs nor the button send anything');
 
   const run = await esitle(a.page, () => a.context.setOffline(false));
   assert.deepEqual(run.sent.changes.map(c => [c.k, c.v]), [['zv_f_yolda', '"otobüste yazıldı"']]);

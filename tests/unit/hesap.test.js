@@ -88,11 +88,13 @@ test('header status and the panel: signed out without a service, with one, and s
     $('jxAdres').value = 'http://hizmet.okul.k12.tr';
     $('jxAdresKaydet').click();
     assert.match($('jxMsg').textContent, /Yalnızca https:\/\//);
+    assert.equal($('jxMsg').className, 'msg err');
     assert.equal(window.localStorage.getItem('jx_adres'), null);
 
     $('jxAdres').value = 'https://hizmet.okul.k12.tr';
     $('jxAdresKaydet').click();
     assert.equal($('jxMsg').textContent, 'Hizmet adresi kaydedildi: https://hizmet.okul.k12.tr');
+    assert.equal($('jxMsg').className, 'msg');
     assert.equal($('jxAdresYok'), null);
     assert.equal($('jxEmail').placeholder, 'E-posta');
     assert.equal($('jxPw').placeholder, 'Şifre (en az 8 karakter)');

@@ -88,6 +88,7 @@
       var sayi = uygula(y.changes, gonderilen, simdi);
       JX.oturum.hesapYaz(simdi);
       G.sonYaz(y.now);
+      D.hata = sayi.yazilamayan > 0;
       D.status = "Son eşitleme: " + saat() +
         (sayi.yazilamayan ? ". " + sayi.yazilamayan + " değişiklik bu cihaza yazılamadı (depolama alanı dolu olabilir)." : "");
       D.busy = false;
@@ -97,6 +98,7 @@
       D.busy = false;
       var metin = e && e.message ? e.message : String(e);
       D.status = "Eşitleme hatası: " + metin;
+      D.hata = true;
       var simdi = JX.acct();
       if (/Oturum/.test(metin) && simdi && simdi.token === hesap.token) { JX.oturum.hesapSil(); dakikalik(); }
       JX.paint();

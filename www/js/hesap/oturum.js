@@ -18,8 +18,10 @@
   function hesapYaz(a) { G.yazSessiz("jx_acct", JSON.stringify(a)); }
   function hesapSil() { try { G.hamSil("jx_acct"); } catch (e) { /* ignored like every failed write */ } }
 
-  function durum(metin) {
+  // A status text for the panel; `hata` shows it in the error style.
+  function durum(metin, hata) {
     D.status = metin;
+    D.hata = !!hata;
     JX.paint();
   }
 
@@ -38,7 +40,7 @@
       G.yaz(m);
       durum("Giriş yapıldı.");
       return JX.sync();
-    }, function (e) { durum(e.message); });
+    }, function (e) { durum(e.message, true); });
   }
 
   // The service forgets the token whether or not the answer arrives; this device is signed out at once.
@@ -60,7 +62,7 @@
       clearTimeout(D.timer);
       D.timer = null;
       durum("Hesap ve sunucudaki veriler silindi. Bu cihazdaki veriler duruyor.");
-    }, function (e) { durum(e.message); });
+    }, function (e) { durum(e.message, true); });
   }
 
   JX.acct = acct;

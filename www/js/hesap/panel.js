@@ -34,7 +34,7 @@
     form.addEventListener("submit", function (e) {
       e.preventDefault();
       var sonuc = JX.adres.kaydet(girdi.value);
-      if (sonuc.hata) O.durum(sonuc.hata);
+      if (sonuc.hata) O.durum(sonuc.hata, true);
       else O.durum(sonuc.adres ? "Hizmet adresi kaydedildi: " + sonuc.adres : "Hizmet adresi silindi.");
       if (!sonuc.hata && sonuc.adres) JX.mebCheck();
     });
@@ -58,6 +58,14 @@
       }, 3000);
     }, "danger");
     return b;
+  }
+
+  // Offline the run does nothing; the status says so instead of waiting forever.
+  function simdiEsitle() {
+    O.durum("Eşitleniyor…");
+    JX.sync().then(function () {
+      if (D.status === "Eşitleniyor…" && !D.busy) O.durum("İnternet bağlantısı yok; bağlantı gelince eşitlenecek.", true);
+    });
   }
 
   function girisFormu() {
@@ -97,14 +105,14 @@
     if (hesap) {
       kutu.appendChild(h("p", { id: "jxHesap", text: "Giriş yapıldı: " + hesap.email }));
       kutu.appendChild(h("div", { "class": "bar" }, [
-        dugme("jxSync", "Şimdi eşitle", function () { O.durum("Eşitleniyor…"); JX.sync(); }),
+        dugme("jxSync", "Şimdi eşitle", simdiEsitle),
         dugme("jxOut", "Çıkış yap", O.cik, "sec"),
         silDugmesi()
       ]));
     } else if (JX.adres.al()) {
       kutu.appendChild(girisFormu());
     }
-    kutu.appendChild(h("p", { id: "jxMsg", "class": "msg", role: "status", "aria-live": "polite", hidden: !D.status, text: D.status }));
+    kutu.appendChild(h("p", { id: "jxMsg", "class": "msg" + (D.hata ? " err" : ""), role: "status", "aria-live": "polite", hidden: !D.status, text: D.status }));
     kutu.appendChild(h("p", { id: "jxAbout", text: "Hakkında: " + document.title + ". Pergelim okul programları ailesinin bir üyesidir." }));
     var geri = odak && document.getElementById(odak);
     if (geri) geri.focus();
