@@ -96,11 +96,13 @@
       JX.paint();
     }).catch(function (e) {
       D.busy = false;
+      var simdi = JX.acct();
+      // A failure of a run for an account signed out meanwhile (its token void) is nobody's news.
+      if (!simdi || simdi.token !== hesap.token) { JX.paint(); return; }
       var metin = e && e.message ? e.message : String(e);
       D.status = "Eşitleme hatası: " + metin;
       D.hata = true;
-      var simdi = JX.acct();
-      if (/Oturum/.test(metin) && simdi && simdi.token === hesap.token) { JX.oturum.hesapSil(); dakikalik(); }
+      if (/Oturum/.test(metin)) { JX.oturum.hesapSil(); dakikalik(); }
       JX.paint();
     });
   }
