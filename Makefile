@@ -73,9 +73,13 @@ test-launcher: native
 test-windows: windows
 	tools/isolated-network.sh tools/windows-tests.sh $(WINDOWS)
 
-test-page: native
+# The browser tests run the page through the launcher; the account tests also against the real
+# account service on a throw-away PostgreSQL cluster, in a namespace where the browser counts
+# itself online yet nothing leaves the machine.
+test-page: native service-build
 	node --test tests/unit/
-	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni tools/isolated-network.sh \
+	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni KUZEYFENI_HIZMET_BIN=$(CURDIR)/$(SERVICE_BUILD)/kuzeyfeni-hizmet \
+	  tools/isolated-network.sh --online service/tools/with-postgres.sh \
 	  node --test --test-concurrency=1 tests/browser/
 
 # The account and data service: built on its own, run and tested against a throw-away

@@ -12,8 +12,9 @@ const { INDEX, scripts, read } = require('../support/sayfa.js');
 // test registers its own template and stands in for the reminders); the head's boot scripts are
 // left out.
 const ENGINE = scripts({ from: 'js/kabuk/depo.js', through: 'js/motor/docx.js' }).map(read);
-// The letter screen's own module stays out too: a test that needs it stands it in.
-const MAIN = scripts({ from: 'js/kabuk/durum.js', through: 'js/kabuk/kok.js', without: /^js\/sablonlar\/|^js\/yazi\/yazi-(listesi|formu)\.js$/ }).map(read);
+// The letter screen's own module stays out too, and the account module is stood in where a test
+// needs it (its own tests run it against the service).
+const MAIN = scripts({ from: 'js/kabuk/durum.js', through: 'js/kabuk/kok.js', without: /^js\/sablonlar\/|^js\/yazi\/yazi-(listesi|formu)\.js$|^js\/hesap\// }).map(read);
 const wait = ms => new Promise(ok => setTimeout(ok, ms));
 const plain = x => JSON.parse(JSON.stringify(x));
 

@@ -58,16 +58,27 @@ test('the built-in 2026-2027 calendar agrees with itself and with the work-day r
   for (const row of M.tubitak_4006_takvim) assert.ok(row.length === 2 && row[0] && row[1]);
 });
 
-test('a stored yearly record is in force only when it is newer and readable', () => {
+test('a stored yearly record is in force only when it is newer, readable and of the right shape', () => {
+  const takvim = { yil: '2027-2028', bas: '2027-09-13', son: '2028-06-23', tatilHafta: [['2027-11-08', 'Ara tatil']],
+    gun: [['2027-10-29', 'Cumhuriyet Bayramı']], bgh: [] };
+  const rec = (extra) => JSON.stringify({ yil: '2027-2028', versiyon: 1, takvim, ...extra });
   const cases = [
     ['nothing stored', undefined, 'uygulamaya gömülü', 1],
-    ['a later school year', JSON.stringify({ yil: '2027-2028', versiyon: 1 }), 'sunucudan güncellendi', 1],
-    ['same year, higher version as text', JSON.stringify({ yil: '2026-2027', versiyon: '5' }), 'sunucudan güncellendi', '5'],
-    ['same year and version', JSON.stringify({ yil: '2026-2027', versiyon: 1 }), 'uygulamaya gömülü', 1],
-    ['an earlier school year', JSON.stringify({ yil: '2025-2026', versiyon: 9 }), 'uygulamaya gömülü', 1],
-    ['no school year', JSON.stringify({ versiyon: 9 }), 'uygulamaya gömülü', 1],
+    ['a later school year', rec(), 'sunucudan güncellendi', 1],
+    ['same year, higher version as text', rec({ yil: '2026-2027', versiyon: '5' }), 'sunucudan güncellendi', '5'],
+    ['same year and version', rec({ yil: '2026-2027' }), 'uygulamaya gömülü', 1],
+    ['an earlier school year', rec({ yil: '2025-2026', versiyon: 9 }), 'uygulamaya gömülü', 1],
+    ['no school year', rec({ yil: undefined, versiyon: 9 }), 'uygulamaya gömülü', 1],
     ['not JSON', '{"yil": "2027-2028", versiyon', 'uygulamaya gömülü', 1],
     ['JSON but not a record', '"2027-2028"', 'uygulamaya gömülü', 1],
+    // A later year whose record the calendar screens could not read leaves the built-in one.
+    ['no calendar', rec({ takvim: undefined }), 'uygulamaya gömülü', 1],
+    ['school year of another form', rec({ yil: '2027/2028' }), 'uygulamaya gömülü', 1],
+    ['years that do not follow', rec({ yil: '2027-2029' }), 'uygulamaya gömülü', 1],
+    ['school year as a list', rec({ yil: ['2027-2028'] }), 'uygulamaya gömülü', 1],
+    ['a calendar list missing', rec({ takvim: { ...takvim, bgh: undefined } }), 'uygulamaya gömülü', 1],
+    ['a holiday without a date', rec({ takvim: { ...takvim, gun: [['29 Ekim', 'Cumhuriyet Bayramı']] } }), 'uygulamaya gömülü', 1],
+    ['special days not rows', rec({ belirli_aylik: 'Ekim' }), 'uygulamaya gömülü', 1],
   ];
   for (const [name, stored, source, version] of cases) {
     const w = page(stored === undefined ? {} : { meb_data: stored });

@@ -79,9 +79,9 @@ test('the privacy template and the stand-alone privacy page carry the same polic
   assert.equal(policyText(page.body), fromTemplate);
   assert.match(fromTemplate, /Pergelim/);
   // The contact line names a way to reach the maker that this build can stand behind: no example
-  // address, and nothing about an account or synchronisation this build does not have.
+  // address; the optional account is the user's own school's or district's service.
   assert.doesNotMatch(fromTemplate, /\.example\b/);
   assert.match(fromTemplate, /Pergelim’e, uygulamayı edindiğiniz yer üzerinden/);
-  assert.match(fromTemplate, /Bu sürümde hesap ve bulut eşitleme yoktur/);
+  assert.match(fromTemplate, /Hesap isteğe bağlıdır\. Okulunuzun, ilçenizin ya da ilinizin çalıştırdığı bir hesap hizmetinin/);
   assert.doesNotMatch(fromTemplate, /Doldur \/ Öner|Benzerini oluştur|hesap panelinden/);
 });

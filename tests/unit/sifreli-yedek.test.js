@@ -33,9 +33,14 @@ const vektorZarfi = (tekrar, veri) => ({ format: 'kfn-sifreli', v: 1, tur: 'yede
   olusturma: '2026-01-01T00:00:00.000Z', kdf: { ad: 'PBKDF2-SHA256', tekrar, tuz: 'AQIDBAUGBwgJCgsMDQ4PEA==' }, iv: 'oKGio6Slpqeoqaqr', veri });
 
 const changed = (a, b) => [...new Set([...Object.keys(a), ...Object.keys(b)])].filter(k => a[k] !== b[k]).sort();
+// The store as the user's data: the account module's change log (jx_meta_…), which notes every
+// write of a tracked key, is its own bookkeeping and left out.
 function snapshot(w) {
   const s = {};
-  for (let i = 0; i < w.localStorage.length; i++) { const k = w.localStorage.key(i); s[k] = w.localStorage.getItem(k); }
+  for (let i = 0; i < w.localStorage.length; i++) {
+    const k = w.localStorage.key(i);
+    if (!k.startsWith('jx_meta_')) s[k] = w.localStorage.getItem(k);
+  }
   return Object.fromEntries(Object.entries(s).sort());
 }
 const reason = p => p.then(() => 'resolved', e => e.message);

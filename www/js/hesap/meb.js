@@ -1,7 +1,8 @@
-(function (DEPO) {
+(function (DEPO, JX) {
   "use strict";
   // The school year's ministry data built into the page, and the record in force: a newer copy
-  // downloaded earlier (meb_data) wins over the built-in one from the next page load on.
+  // downloaded earlier (meb_data) wins over the built-in one from the next page load on, provided
+  // it has the shape the calendar screens read.
 
   var MEBDEF = {
     yil: "2026-2027",
@@ -80,10 +81,33 @@
     nbt_bgh: []
   };
 
-  // A stored copy counts only when it is an object with a school year that is later than the
-  // built-in one, or the same year with a higher version (missing versions count as 0).
+  var YIL = /^(\d{4})-(\d{4})$/;
+  var TARIH = /^\d{4}-\d{2}-\d{2}$/;
+
+  // Rows of [text, text]; with `tarihli` the first one a YYYY-MM-DD date.
+  function satirlar(liste, tarihli) {
+    return Array.isArray(liste) && liste.every(function (s) {
+      return Array.isArray(s) && s.length >= 2 && typeof s[0] === "string" && typeof s[1] === "string" &&
+        (!tarihli || TARIH.test(s[0]));
+    });
+  }
+
+  // A record whose school year reads like "2026-2027" (two consecutive years) and whose calendar
+  // has its three lists; anything else would leave the calendar screens without dates.
+  function bicimUygun(kayit) {
+    if (!kayit || typeof kayit !== "object" || Array.isArray(kayit)) return false;
+    var m = typeof kayit.yil === "string" ? YIL.exec(kayit.yil) : null;
+    if (!m || Number(m[2]) !== Number(m[1]) + 1) return false;
+    var t = kayit.takvim;
+    if (!t || typeof t !== "object" || Array.isArray(t)) return false;
+    if (!satirlar(t.tatilHafta, true) || !satirlar(t.gun, true) || !satirlar(t.bgh, true)) return false;
+    return kayit.belirli_aylik === undefined || satirlar(kayit.belirli_aylik, false);
+  }
+
+  // Later when its school year is later (the texts compare as the years do), or the same year
+  // with a higher version (missing versions count as 0).
   function dahaYeni(kayit, taban) {
-    if (!kayit || typeof kayit !== "object" || !kayit.yil) return false;
+    if (!bicimUygun(kayit)) return false;
     var yil = String(kayit.yil), tabanYil = String(taban.yil);
     if (yil !== tabanYil) return yil > tabanYil;
     return (Number(kayit.versiyon) || 0) > (Number(taban.versiyon) || 0);
@@ -102,6 +126,8 @@
     return kayit;
   }
 
+  JX.mebBicimUygun = bicimUygun;
+  JX.mebDahaYeni = dahaYeni;
   window.MEBDEF = MEBDEF;
   window.MEB = gecerliKayit();
-})(window.DEPO);
+})(window.DEPO, window.JX = window.JX || {});

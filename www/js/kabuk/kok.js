@@ -6,7 +6,8 @@
   // screen folding, the first screen. Later scripts declare their own steps (after "belgeHazir",
   // when the document has been parsed); this script starts the run.
   //
-  // Modules this package may lack (the global search, the account) are started when present.
+  // Modules this package may lack (the global search, the account) are started when present; the
+  // yearly data alone does not make the account module.
 
   var B = ZV.baslangic, K = ZV.kabuk, $ = K.$;
   var ACIK = K.ACIK;
@@ -55,7 +56,7 @@
     }
   } });
 
-  if (JX) {
+  if (JX && JX.init) {
     B.ekle({ ad: "hesapModulu", sonra: ["takvimGirdileri"], is: function () {
       // Every zv_ key follows the account, except the open categories of this device and the device
       // backup's snapshot, which belongs to the device it was taken on.
