@@ -35,7 +35,7 @@ var ONCEDEN = [
   "js/sinif/sosyometri-rapor.js", "js/sinif/sosyogram.js", "js/sinif/sosyometri-ekrani.js",
   "js/sinif/risk-haritasi.js", "js/sinif/risk-ekrani.js", "js/rehber/araclar.js", "js/rehber/ortak.js",
   "js/rehber/ekran-ortak.js", "js/rehber/rapor-veri.js", "js/rehber/rapor-ekrani.js",
-  "js/rehber/icmal-deposu.js", "js/rehber/icmal-belge.js", "js/rehber/icmal-excel.js",
+  "js/rehber/icmal-deposu.js", "js/rehber/icmal-grafik.js", "js/rehber/icmal-belge.js", "js/rehber/icmal-excel.js",
   "js/rehber/icmal-ekrani.js", "js/rehber/sifreleme.js", "js/rehber/yedek-veri.js",
   "js/rehber/yedek-ekrani.js",
   "./", "nasil-calisir.js", "gizlilik.html", "lib/yerel.json",
