@@ -186,7 +186,7 @@ test('the chart at forty classes: one bar each, the drawing taller rather than t
   assert.ok(forty.boy > 3 * three.boy, [forty.boy, three.boy].join(' > 3 × '));
   const labels = groups.map(g => g.querySelector('text').textContent);
   assert.ok(labels.every(l => [...l].length <= 16), labels.join());
-  assert.ok(labels.some(l => /^9-A Fen ve Tekn.*…$/.test(l)), labels.join());
+  assert.ok(labels.some(l => /^9-A Fen ve.*…$/.test(l)), labels.join());
 });
 
 test('the workbook: three sheets, numbers as numbers, a teacher\'s "=" text stays text, an empty year named after the current one', async () => {

@@ -7,8 +7,8 @@
   // `KFN.icOku` gives them (every count a finite number); a negative count draws no bar. No count
   // above zero: null.
 
-  var EN = 1100, SOL = 160, SAG = 70, UST = 62, SATIR = 22, CUBUK = 14, ALT = 30;
-  var ETIKET_EN_COK = 16;
+  var EN = 1100, SOL = 170, SAG = 70, UST = 72, SATIR = 26, CUBUK = 18, ALT = 34;
+  var ETIKET_EN_COK = 15;
   // Colours told apart on screen and on paper; dark segments carry white numbers, light ones black.
   var RENKLER = [["#4e79a7", "#fff"], ["#f28e2b", "#000"], ["#e15759", "#fff"], ["#76b7b2", "#000"], ["#59a14f", "#fff"],
     ["#edc948", "#000"], ["#b07aa1", "#fff"], ["#ff9da7", "#000"], ["#9c755f", "#fff"]];
@@ -42,10 +42,11 @@
   }
 
   function lejant() {
-    var out = ["<g font-size=\"13\">"];
+    var out = ["<g font-size=\"14\">"];
+    // Nine equal places; the longest short label ("Yönlendirme") still clears the next swatch.
     KFN.ISLER.forEach(function (is, i) {
-      var x = 10 + i * 120;
-      out.push(kutu(x, 10, 14, 14, "fill=\"" + RENKLER[i][0] + "\""), yazi(x + 19, 22, "", is.kisa));
+      var x = 12 + i * 120;
+      out.push(kutu(x, 10, 16, 16, "fill=\"" + RENKLER[i][0] + "\""), yazi(x + 21, 24, "", is.kisa));
     });
     out.push("</g>");
     return out.join("");
@@ -65,25 +66,25 @@
       "\" font-family=\"Arial,sans-serif\">", kutu(0, 0, EN, boy, "fill=\"#fff\""), lejant()];
     // Every other row shaded, then the scale's lines and numbers above and below the bars.
     R.forEach(function (r, i) { if (i % 2) out.push(kutu(0, UST + i * SATIR, EN, SATIR, "fill=\"#f3f3f3\"")); });
-    out.push("<g font-size=\"12\" fill=\"#555\" text-anchor=\"middle\">");
+    out.push("<g font-size=\"14\" fill=\"#555\" text-anchor=\"middle\">");
     for (var v = 0; v <= tavan + s / 2; v += s) {
       var x = SOL + olcek(v);
       out.push("<line x1=\"" + sayi(x) + "\" y1=\"" + (UST - 4) + "\" x2=\"" + sayi(x) + "\" y2=\"" + (dip + 4) + "\" stroke=\"" +
-        (v ? "#ccc" : "#333") + "\"/>", yazi(x, UST - 8, "", String(v)), yazi(x, dip + 18, "", String(v)));
+        (v ? "#ccc" : "#333") + "\"/>", yazi(x, UST - 9, "", String(v)), yazi(x, dip + 21, "", String(v)));
     }
     out.push("</g>");
     R.forEach(function (r, i) {
       var y = UST + i * SATIR, cy = y + (SATIR - CUBUK) / 2, x = SOL;
-      out.push("<g class=\"sinif\">", yazi(SOL - 8, y + 15, "font-size=\"13\" text-anchor=\"end\"", etiket(r.sinif)));
+      out.push("<g class=\"sinif\">", yazi(SOL - 8, y + 19, "font-size=\"16\" text-anchor=\"end\"", etiket(r.sinif)));
       KFN.ISLER.forEach(function (is, j) {
         var n = deger(r, is.id), en = olcek(n);
         if (!n) return;
         out.push(kutu(x, cy, en, CUBUK, "fill=\"" + RENKLER[j][0] + "\""));
         var m = String(n);
-        if (en >= m.length * 7 + 6) out.push(yazi(x + en / 2, cy + 11, "font-size=\"11\" text-anchor=\"middle\" fill=\"" + RENKLER[j][1] + "\"", m));
+        if (en >= m.length * 8 + 6) out.push(yazi(x + en / 2, cy + 14, "font-size=\"13\" text-anchor=\"middle\" fill=\"" + RENKLER[j][1] + "\"", m));
         x += en;
       });
-      out.push(yazi(x + 5, y + 15, "class=\"toplam\" font-size=\"13\" font-weight=\"bold\"", String(toplamlar[i])), "</g>");
+      out.push(yazi(x + 5, y + 19, "class=\"toplam\" font-size=\"16\" font-weight=\"bold\"", String(toplamlar[i])), "</g>");
     });
     out.push("</svg>");
     return { svg: out.join(""), en: EN, boy: boy };
