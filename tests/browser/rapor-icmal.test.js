@@ -110,16 +110,20 @@ test('the counsellor drops twelve files, sees the list and the messages, and tak
   assert.equal(await page.locator('#kfnIcListe .kfn-uyari').innerText(), 'Raporu gelmeyen sınıflar (Sınıf Listelerim\'e göre): 6-A, 8-B');
   const doc = await page.locator('#doc').innerText();
   assert.match(doc, /TOPLAM\s+100\s+7\s+1\s+2\s+4\s+3\s+2\s+1\s+1\s+1/, 'the total row of the preview');
+  const chart = page.locator('#doc img[alt="Sınıflara göre çalışma sayıları grafiği"]');
+  await chart.waitFor();
+  assert.ok(await chart.evaluate(i => i.complete && i.naturalWidth > 0), 'the browser draws the chart in the preview');
 
   // The Word file, opened by LibreOffice.
   const [word] = await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
   const docx = path.join(dir, 'icmal.docx');
   await word.saveAs(docx);
+  assert.match(run('unzip', ['-l', docx]), /word\/media\/resim1\.png/, 'the chart travels into the Word file as a PNG');
   const profile = 'file://' + path.join(dir, 'lo-profil');
   run('soffice', [`-env:UserInstallation=${profile}`, '--headless', '--norestore', '--convert-to', 'pdf', '--outdir', dir, docx]);
   const pdfText = run('pdftotext', ['-enc', 'UTF-8', path.join(dir, 'icmal.pdf'), '-']).replace(/\s+/g, ' ');
   for (const want of [`${YEAR} EĞİTİM-ÖĞRETİM YILI OKUL REHBERLİK ÇALIŞMALARI İCMALİ`, 'ÇANKAYA KAYMAKAMLIĞI', 'Işık Ortaokulu Müdürlüğü',
-    'AYLARA GÖRE TOPLAM ÇALIŞMA SAYISI', 'SINIF RİSK HARİTALARI ÖZETİ', 'Akran arabuluculuğu eğitimi (7-B)',
+    'GRAFİK: SINIFLARA GÖRE ÇALIŞMA SAYILARI', 'AYLARA GÖRE TOPLAM ÇALIŞMA SAYISI', 'SINIF RİSK HARİTALARI ÖZETİ', 'Akran arabuluculuğu eğitimi (7-B)',
     '=1+1 formül değil (5-C)', 'RAPORU GELMEYEN SINIFLAR', '6-A, 8-B', 'Deniz Ak', 'Mehmet ÖZ']) {
     assert.ok(pdfText.includes(want), `the Word file lacks ${JSON.stringify(want)}`);
   }

@@ -129,6 +129,66 @@ test('the summary document: classes with totals, months (never July or August), 
   assert.ok(bl.find(b => b.t === 'p' && /^Kısaltmalar: Öğr\. gör\. = Öğrenci görüşmesi; .*; Veli topl\. = Veli toplantısı\.$/.test(b.x)));
 });
 
+test('the chart after the counts table: only with a count above zero, one bar per class with its total, every text escaped', async () => {
+  const hostile = '9-Z<script>&"x"';
+  const teacher = '</text><script>alert(1)</script>';
+  const cases = [
+    ['no records', [], null],
+    ['zero and text counts only', [report('9-A', { sayilar: { veli: '3', rehber_gozlem: 0, kfn_risk: '2' } }), report('9-B')], null],
+    ['counts, a text count, a hostile class and teacher', [report('9-A', { sayilar: { veli: '3', kfn_risk: 2 } }),
+      report(hostile, { ogretmen: teacher, sayilar: { rehber_ogrenci_gorusme: 4, veli: 1 } }), report('10-A')],
+      [['9-A', '2'], [hostile, '5'], ['10-A', '0']]],
+  ];
+  for (const [name, records, bars] of cases) {
+    const store = {};
+    for (const r of records) store[r.egitim_yili + '|' + r.sinif] = r;
+    const { window: w } = await page({ kfn_icmal_v1: store });
+    const bl = plain(w.KFN11.icBuild(PROFILE, { ey: '2026-2027' }));
+    const pictures = bl.filter(b => b.t === 'resim');
+    if (!bars) {
+      assert.deepEqual(pictures, [], name);
+      assert.ok(!blockTexts(bl).some(t => t.includes('GRAFİK')), name);
+      continue;
+    }
+    assert.equal(pictures.length, 1, name);
+    const at = bl.indexOf(bl.find(b => b.t === 'table' && b.small));
+    assert.match(bl[at + 1].x, /^Kısaltmalar: /, name);
+    assert.deepEqual(bl[at + 2], { t: 'h2', x: 'GRAFİK: SINIFLARA GÖRE ÇALIŞMA SAYILARI' }, name);
+    const pic = bl[at + 3];
+    assert.deepEqual([pic.t, pic.alt], ['resim', 'Sınıflara göre çalışma sayıları grafiği'], name);
+    assert.doesNotMatch(pic.svg, /<script|<\/text><script/, name);
+    const svg = new w.DOMParser().parseFromString(pic.svg, 'image/svg+xml');
+    assert.equal(svg.getElementsByTagName('parsererror').length, 0, name + ': the SVG is well-formed');
+    const root = svg.documentElement;
+    assert.deepEqual([Number(root.getAttribute('width')), Number(root.getAttribute('height'))], [pic.en, pic.boy], name + ': the PNG keeps the drawing\'s proportions');
+    const groups = [...svg.querySelectorAll('g.sinif')].map(g => [g.querySelector('text').textContent, g.querySelector('text.toplam').textContent]);
+    assert.deepEqual(groups, bars, name);
+    const legend = [...root.querySelectorAll('text')].map(t => t.textContent);
+    for (const is of w.KFN.ISLER) assert.ok(legend.includes(is.kisa), is.kisa);
+  }
+});
+
+test('the chart at forty classes: one bar each, the drawing taller rather than the bars thinner, a long class name cut', async () => {
+  const store = {};
+  for (let i = 0; i < 40; i++) {
+    const r = report((9 + i % 4) + '-' + String.fromCharCode(65 + Math.floor(i / 4)) + (i === 0 ? ' Fen ve Teknoloji Şubesi' : ''),
+      { sayilar: { veli: i + 1, rehber_gozlem: 3 } });
+    store[r.egitim_yili + '|' + r.sinif] = r;
+  }
+  const { window: w } = await page({ kfn_icmal_v1: store });
+  const parse = g => new w.DOMParser().parseFromString(g.svg, 'image/svg+xml');
+  const forty = w.KFN11.icBuild(PROFILE, { ey: '2026-2027' }).find(b => b.t === 'resim');
+  const three = w.KFN.icGrafik([{ sinif: '9-A', sayilar: { veli: 1 } }, { sinif: '9-B', sayilar: {} }, { sinif: '9-C', sayilar: {} }]);
+  const groups = [...parse(forty).querySelectorAll('g.sinif')];
+  assert.equal(groups.length, 40);
+  const barHeight = g => g.querySelector('rect').getAttribute('height');
+  assert.equal(barHeight(groups[39]), barHeight(parse(three).querySelector('g.sinif')));
+  assert.ok(forty.boy > 3 * three.boy, [forty.boy, three.boy].join(' > 3 × '));
+  const labels = groups.map(g => g.querySelector('text').textContent);
+  assert.ok(labels.every(l => [...l].length <= 16), labels.join());
+  assert.ok(labels.some(l => /^9-A Fen ve.*…$/.test(l)), labels.join());
+});
+
 test('the workbook: three sheets, numbers as numbers, a teacher\'s "=" text stays text, an empty year named after the current one', async () => {
   const store = {};
   for (const r of [report('9-A', { ogretmen: '=HYPERLINK("http://x","y")', mevcut: 30, sayilar: { veli: 2, rehber_gozlem: '5' }, aylik: { 'Ekim': { veli: 2 }, 'Ağustos': { veli: 9 } },
@@ -182,7 +242,8 @@ test('a hostile file on the screen: read with its bad members as 0, listed, and 
   const doc = $('doc').textContent;
   assert.doesNotMatch(doc, /Önizleme hatası/);
   assert.match(doc, /9-A……000000020TOPLAM/, 'the bad counts are 0, the good one counts');
-  assert.equal($('doc').querySelector('img'), null);
+  assert.deepEqual([...$('doc').querySelectorAll('img')].map(i => [i.alt, i.src.slice(0, 26)]),
+    [['Sınıflara göre çalışma sayıları grafiği', 'data:image/svg+xml;charset']], 'the chart is the only picture');
   $('kfnIcListe').querySelector('tbody button').click();
   assert.match($('kfnIcListe').textContent, /^0 sınıfın raporu \(2026-2027\)/);
   assert.match($('doc').textContent, /Henüz rapor dosyası eklenmedi\./, 'the preview follows the remove at once');

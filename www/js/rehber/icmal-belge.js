@@ -29,6 +29,13 @@
     ];
   }
 
+  // The chart of the same counts, when at least one class has a count above zero.
+  function grafik(R) {
+    var g = KFN.icGrafik(R);
+    return g ? [{ t: "h2", x: "GRAFİK: SINIFLARA GÖRE ÇALIŞMA SAYILARI" },
+      { t: "resim", svg: g.svg, en: g.en, boy: g.boy, alt: "Sınıflara göre çalışma sayıları grafiği" }] : [];
+  }
+
   function aylar(T) {
     var rows = KFN.AYLAR.slice(0, 10).filter(function (ay) { return KFN.has(T.aylik, ay) && T.aylik[ay]; })
       .map(function (ay) { return [ay, sayiMetni(T.aylik[ay])]; });
@@ -69,7 +76,7 @@
         ["Toplam öğrenci (rapor gelen sınıflar)", sayiMetni(T.mevcut)], ["Hazırlanma tarihi", ZV.trDate(tarih)]] },
       { t: "h2", x: "SINIFLARA GÖRE REHBERLİK ÇALIŞMALARI" }
     ]);
-    b = b.concat(R.length ? siniflarTablosu(R, T) : [{ t: "p", x: "Henüz rapor dosyası eklenmedi." }]);
+    b = b.concat(R.length ? siniflarTablosu(R, T) : [{ t: "p", x: "Henüz rapor dosyası eklenmedi." }], grafik(R));
     b = b.concat(aylar(T), risk(T), oneriler(R));
     if (eksik.length) b.push({ t: "h2", x: "RAPORU GELMEYEN SINIFLAR" }, { t: "p", x: eksik.join(", ") });
     if (metin(F.not).trim()) b.push({ t: "h2", x: "DEĞERLENDİRME" }, { t: "p", x: metin(F.not) });
