@@ -41,8 +41,6 @@ const TOOLS = `(function () {
   }
   function kayit(id, kat) { return { id: id, kat: kat, baslik: id, kaynak: "", alan: [], zvx: true, build: function () { return []; } }; }
   KFN.arac(kayit("kfn_hedef", "Rehberlik"), ekran("Hedef bankası"), false);
-  KFN.arac(kayit("kfn_dt_plan", "Rehberlik"), ekran("Tedbir planı"), true);
-  KFN.arac(kayit("kfn_dt_surec", "Rehberlik"), ekran("Tedbir süreci"), true);
 })();`;
 
 // The fixture stands in for the whole shared catalogue: the engine's own template families stay out.
@@ -86,8 +84,9 @@ const PROFILE = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu' };
 
 test('the shipped package keeps its categories, its listed ids and own documents, and renames a header with a logo', async t => {
   const { page, state } = await boot(t, { paket: SHIPPED, profile: PROFILE });
-  assert.deepEqual(state.ids, ['gorusme', 'veli_top', 'rpd_karar', 'oz_1', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar',
-    'zv_kayitlar', 'kfn_hedef', 'kfn_rapor', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec']);
+  assert.deepEqual(state.ids, ['gorusme', 'veli_top', 'rpd_karar', 'oz_1', 'ev_bep', 'bep_zep', 'kfn_bireysel',
+    'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_rapor',
+    'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec']);
   assert.deepEqual([...state.listed].sort(), [...state.ids].sort(), 'the category list shows the filtered catalogue');
   assert.equal(state.header, 'Kuzeyfeni v1.1.7');
   assert.equal(state.small, 'v1.1.7');
@@ -95,9 +94,9 @@ test('the shipped package keeps its categories, its listed ids and own documents
   assert.equal(await page.locator('header h1 img').count(), 1, 'the logo stays');
   // The home screen was redrawn after the edition hook, so its count includes the edition's tools.
   assert.match(state.work, /^Hoş geldiniz\n/);
-  assert.match(state.work, /\n13 şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\./);
-  assert.deepEqual(await page.locator('#homeCats button').allTextContents(), ['Rehberlik (7)', 'Veli (1)',
-    'Kurul ve Komisyonlar (1)', 'Yıllık Plan (1)', 'Sınıf Listeleri ve Kayıtlar (3)']);
+  assert.match(state.work, /\n18 şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\./);
+  assert.deepEqual(await page.locator('#homeCats button').allTextContents(), ['Rehberlik (9)', 'Veli (1)',
+    'Kurul ve Komisyonlar (1)', 'Yıllık Plan (1)', 'BEP (2)', 'Sınıf Listeleri ve Kayıtlar (4)']);
 });
 
 test('a filtered id leaves the open screen as it was and says so in the error style', async t => {
@@ -137,11 +136,13 @@ test('the class-teacher edition drops the counsellor tools and the excluded ids;
   const paket = paketMetni({ ad: 'Sınıf Kuzeyfeni', surum: '2.0', tur: 'sinif', haric: ['veli_top', 'kfn_hedef'] });
   const { page, state } = await boot(t, { paket, profile: PROFILE });
   // The main screen's two calendar entries belong to "Tüm Evraklar", one of the default categories.
-  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'rpd_karar', 'oz_1', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_rapor']);
+  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'rpd_karar', 'oz_1', 'ev_bep', 'bep_zep',
+    'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk', 'kfn_rapor',
+    'kfn_yedek']);
   assert.deepEqual([...state.listed].sort(), [...state.ids].sort());
   assert.equal(state.header, 'Sınıf Kuzeyfeni v2.0');
   assert.equal(state.title, 'Sınıf Kuzeyfeni');
-  assert.match(state.work, /\n10 şablon hazır\./);
+  assert.match(state.work, /\n15 şablon hazır\./);
   await page.evaluate(() => sel('gorusme'));
   await page.evaluate(() => sel('kfn_icmal'));
   assert.equal(await page.locator('#work h2').textContent(), 'Öğrenci Görüşme Formu');
@@ -151,15 +152,18 @@ test('the class-teacher edition drops the counsellor tools and the excluded ids;
 test('any edition other than "sinif" counts as the counsellor edition', async t => {
   const paket = paketMetni({ ad: 'Kuzeyfeni', surum: '1.1.7', tur: 'Sinif', katlar: ['Rehberlik'], idler: [], haric: ['kfn_dt_plan'] });
   const { state } = await boot(t, { paket });
-  assert.deepEqual(state.ids, ['gorusme', 'oz_1', 'kfn_bireysel', 'kfn_aylik', 'kfn_hedef', 'kfn_rapor', 'kfn_icmal', 'kfn_dt_surec']);
+  assert.deepEqual(state.ids, ['gorusme', 'oz_1', 'kfn_bireysel', 'kfn_aylik', 'kfn_sosyometri', 'kfn_risk',
+    'kfn_hedef', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_surec']);
   assert.match(state.work, /^Hoş geldiniz! 1 dakikada başlayın\.\n[^]*\nProfilim\n/,
     'an incomplete profile opens the profile form, which the hooks leave alone');
 });
 
 test('without a package record nothing is filtered or renamed', async t => {
   const { state } = await boot(t, { paket: '// Bu pakette kayıt yok.\n', profile: PROFILE });
-  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar', 'yillik', 'oz_1',
-    'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_hedef', 'kfn_rapor', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec']);
+  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar',
+    'yillik', 'oz_1', 'ev_bep', 'bep_zep', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
+    'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan',
+    'kfn_dt_surec']);
   assert.equal(state.header, 'Tebeşirim v0.9');
   assert.equal(state.title, 'Kuzeyfeni');
   assert.match(state.work, /\n9 şablon hazır\./, 'without a record the hooks do not redraw the home screen');

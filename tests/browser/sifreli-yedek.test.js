@@ -31,9 +31,14 @@ const SENDER = {
   kfn_oturum_bilgisi: J('gizli'),
 };
 
+// The store as the user's data: the account module's change log (jx_meta_…), which notes every
+// write of a tracked key, is its own bookkeeping and left out.
 const storage = page => page.evaluate(() => {
   const s = {};
-  for (let i = 0; i < localStorage.length; i++) { const k = localStorage.key(i); s[k] = localStorage.getItem(k); }
+  for (let i = 0; i < localStorage.length; i++) {
+    const k = localStorage.key(i);
+    if (!k.startsWith('jx_meta_')) s[k] = localStorage.getItem(k);
+  }
   return s;
 });
 // The keys whose values differ between two snapshots.
