@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "file_tree.h"
+#include "page_assets.h"
 #include "platform/platform.h"
 #include "static_files.h"
 #include "test_folder.h"
@@ -58,16 +61,78 @@ TEST(EmbeddedTree, ListsOneLevelWithFoldersMarked) {
   EXPECT_EQ(lib[1].name, "yerel.json");
 }
 
+static std::string readSource(const std::string& name) {
+  std::ifstream in(std::filesystem::path(KFN_WWW_DIR) / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TEST(EmbeddedTree, CarriesThePageFolderByteForByte) {
   const auto& tree = embeddedWww();
-  for (const char* name : {"index.html", "paket.js", "icon-192.png"}) {
-    std::ifstream in(std::filesystem::path(KFN_WWW_DIR) / name, std::ios::binary);
-    std::string disk{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (const char* name : {"paket.js", "icon-192.png", "js/kabuk/kok.js", "sw.js"}) {
     auto file = tree.read(name);
     ASSERT_TRUE(file) << name;
-    EXPECT_EQ(testing::contents(*file), disk) << name;
+    EXPECT_EQ(testing::contents(*file), readSource(name)) << name;
     EXPECT_EQ(file->etag.front(), '"');
   }
+}
+
+// The carried application page loads runs of scripts as bundles: opened up again, the bundles
+// name every script of the page's own list in the same order, each file's text whole in its
+// block, and nothing else of the page changed.
+TEST(EmbeddedTree, CarriesTheApplicationPageWithItsScriptsBundledInOrder) {
+  const auto& tree = embeddedWww();
+  const std::string source = readSource("index.html");
+  auto carried = tree.read("index.html");
+  ASSERT_TRUE(carried);
+  const std::string page = testing::contents(*carried);
+
+  std::vector<std::string> expected, opened;
+  for (const auto& asset : pageAssets(source))
+    if (asset.script) expected.push_back(asset.path);
+  int bundles = 0;
+  std::string rebuilt = page;  // the carried page with each bundle's tag replaced by its files' tags
+  for (const auto& asset : pageAssets(page)) {
+    if (!asset.script) continue;
+    if (asset.path.rfind("js/toplu/", 0) != 0) {
+      opened.push_back(asset.path);
+      continue;
+    }
+    ++bundles;
+    auto file = tree.read(asset.path);
+    ASSERT_TRUE(file) << asset.path;
+    const std::string bundle = testing::contents(*file);
+    std::string tags;
+    for (std::size_t at = bundle.find("\n// "); at != std::string::npos; at = bundle.find("\n// ", at + 1)) {
+      const std::size_t end = bundle.find('\n', at + 1);
+      const std::string name = bundle.substr(at + 4, end - at - 4);
+      const std::string opening = "\ntry {\n";
+      if (bundle.compare(end, opening.size(), opening) != 0) continue;
+      opened.push_back(name);
+      tags += (tags.empty() ? "" : "\n") + ("<script src=\"" + name + "\"></script>");
+      const std::string text = readSource(name);
+      EXPECT_FALSE(text.empty()) << name;
+      EXPECT_EQ(bundle.compare(end + opening.size(), text.size(), text), 0) << name;
+    }
+    const std::string tag = "<script src=\"" + asset.path + "\"></script>";
+    rebuilt.replace(rebuilt.find(tag), tag.size(), tags);
+  }
+  EXPECT_GE(bundles, 2);
+  EXPECT_LT(pageAssets(page).size(), expected.size() / 4);
+  EXPECT_EQ(opened, expected);
+  // Blank lines and group comments between the bundled tags are all the page loses.
+  auto stripped = [](std::string text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+      if (text.compare(at, 4, "<!--") == 0) {
+        at = text.find("-->", at) + 3;
+        continue;
+      }
+      if (text[at] != '\n') out += text[at];
+      ++at;
+    }
+    return out;
+  };
+  EXPECT_TRUE(stripped(rebuilt) == stripped(source));
 }
 
 TEST(DiskPaths, OnlyPlainRelativePartsAreLookedUp) {

@@ -1,8 +1,8 @@
 # Runs "kuzeyfeni test" as an installation script would and checks its whole verdict:
 # the exit code, every check passed, the source line and the closing TAMAM.
-# Besides the 23 fixed checks there is one per script and stylesheet that the page names; their
-# number is counted here from the page itself.
-#   cmake -DEXE=... [-DEMULATOR=...] -DDATA=... -DWWW=... -P self_test.cmake
+# Besides the 23 fixed checks there is one per script and stylesheet that the carried page names
+# (its scripts mostly in bundles); their number is counted here from that page itself.
+#   cmake -DEXE=... [-DEMULATOR=...] -DDATA=... -DPAGE=<the carried index.html> -P self_test.cmake
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 set(ENV{LOCALAPPDATA} "${DATA}")
@@ -17,7 +17,7 @@ endif()
 if(out MATCHES "✗")
   message(FATAL_ERROR "a check failed")
 endif()
-file(READ "${WWW}/index.html" page)
+file(READ "${PAGE}" page)
 string(REGEX MATCHALL "<script[^>]* src=\"[^\":]+\"" scripts "${page}")
 string(REGEX MATCHALL "<link rel=\"stylesheet\" href=\"[^\":]+\"" styles "${page}")
 list(LENGTH scripts script_count)
