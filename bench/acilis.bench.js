@@ -6,14 +6,11 @@ const fs = require('fs');
 const path = require('path');
 const { startLauncher } = require('../tests/support/launcher.js');
 const { launchBrowser } = require('../tests/support/browser.js');
+const { median } = require('./olcum.js');
 
 const RUNS = Number(process.env.RUNS || 9);
 const WWW = path.join(__dirname, '..', 'www');
 
-function median(values) {
-  const s = [...values].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-}
 
 function folderBytes(dir) {
   return fs.readdirSync(dir, { withFileTypes: true }).reduce((sum, e) => {

@@ -7,7 +7,7 @@ const { startLauncher } = require('../tests/support/launcher.js');
 const { launchBrowser } = require('../tests/support/browser.js');
 
 const RUNS = Number(process.env.RUNS || 5);
-const median = v => { const s = [...v].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
+const { median } = require('./olcum.js');
 
 (async () => {
   const launcher = await startLauncher();

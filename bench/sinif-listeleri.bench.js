@@ -14,7 +14,7 @@ const { launchBrowser } = require('../tests/support/browser.js');
 
 const RUNS = Number(process.env.RUNS || 7);
 const KEYS = Number(process.env.KEYS || 150);
-const median = v => { const s = [...v].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
+const { median, tuslariOlc } = require('./olcum.js');
 
 function workbookFile(dir) {
   const wb = XLSX.utils.book_new();
@@ -70,26 +70,10 @@ async function importRuns(browser, url, file) {
 
 async function keystrokes(browser, url, stored) {
   const { context, page } = await openApp(browser, url, stored);
-  await page.evaluate(() => {
-    sel('rehber_ogrenci_gorusme');
-    window.__olc = [];
-    let basla = null;
-    document.addEventListener('keydown', e => { basla = e.timeStamp; }, true);
-    window.addEventListener('input', () => {
-      if (basla === null) return;
-      document.getElementById('doc').getBoundingClientRect();
-      window.__olc.push(performance.now() - basla);
-      basla = null;
-    });
-  });
+  await page.evaluate(() => sel('rehber_ogrenci_gorusme'));
   await page.locator('#dform input[name="sinif"]').fill('9-A');
-  const field = page.locator('#dform textarea[name="neden"]');
-  await field.focus();
-  const text = 'Ogrenci derslere katilimda zorlaniyor. ';
-  for (let i = 0; i < 40; i++) await page.keyboard.press(text[i % text.length]);
-  await page.evaluate(() => { window.__olc = []; });
-  for (let i = 0; i < KEYS; i++) await page.keyboard.press(text[i % text.length]);
-  const ms = await page.evaluate(() => window.__olc);
+  await page.locator('#dform textarea[name="neden"]').focus();
+  const { ms } = await tuslariOlc(page, 'Ogrenci derslere katilimda zorlaniyor. ', KEYS);
   const bound = await page.evaluate(() => document.querySelectorAll('#work [data-zvek]').length);
   await context.close();
   return { ms, bound };

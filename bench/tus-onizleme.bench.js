@@ -9,15 +9,12 @@
 'use strict';
 const { startLauncher } = require('../tests/support/launcher.js');
 const { launchBrowser } = require('../tests/support/browser.js');
+const { pct, tuslariOlc } = require('./olcum.js');
 
 const KEYS = Number(process.env.KEYS || 200);
 // Keys of the US layout, so that every one sends a real keydown before its input.
 const TEXT = 'Ogrencinin derse katilimi artti, odevlerini duzenli yapiyor. ';
 
-function pct(values, p) {
-  const s = [...values].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.ceil(p / 100 * s.length) - 1)];
-}
 
 // Registers the large form; its build makes a heading, a key-value table of every field, the lists
 // as bullet lists and a table of 60 rows.
@@ -62,33 +59,8 @@ async function measure(page, id, stored, fieldName) {
     const a = fieldName ? { k: fieldName } : (t.alan || []).find(x => !x.type || x.type === 'area' || x.type === 'textarea');
     return { name: a ? a.k : 'egitim_yili', fields: (t.alan || []).length, title: t.baslik };
   }, [id, fieldName, stored]);
-  await page.evaluate(() => {
-    window.__olc = [];
-    window.__isle = [];
-    // The listeners are installed once per page; later measurements only empty the lists.
-    if (window.__olcKuruldu) return;
-    window.__olcKuruldu = true;
-    let basla = null, girdi = null;
-    document.addEventListener('keydown', e => { basla = e.timeStamp; }, true);
-    document.addEventListener('input', () => { girdi = performance.now(); }, true);
-    // The preview is rebuilt inside the input handler; a listener added after it on the window
-    // sees it done, and reading the box's size makes the browser lay it out now.
-    window.addEventListener('input', () => {
-      if (basla === null) return;
-      document.getElementById('doc').getBoundingClientRect();
-      const son = performance.now();
-      window.__olc.push(son - basla);
-      window.__isle.push(son - girdi);
-      basla = null;
-    });
-  });
-  const control = page.locator(`#dform [name="${field.name}"]`);
-  await control.focus();
-  for (let i = 0; i < 60; i++) await page.keyboard.press(TEXT[i % TEXT.length]);   // warm-up
-  await page.evaluate(() => { window.__olc = []; window.__isle = []; });
-  for (let i = 0; i < KEYS; i++) await page.keyboard.press(TEXT[i % TEXT.length]);
-  const ms = await page.evaluate(() => window.__olc);
-  const handler = await page.evaluate(() => window.__isle);
+  await page.locator(`#dform [name="${field.name}"]`).focus();
+  const { ms, handler } = await tuslariOlc(page, TEXT, KEYS, 60);
   const size = await page.evaluate(() => document.getElementById('doc').getElementsByTagName('*').length);
   const chars = await page.evaluate(() => document.getElementById('doc').textContent.length);
   return { ...field, ms, handler, size, chars };

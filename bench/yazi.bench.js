@@ -6,38 +6,17 @@
 'use strict';
 const { startLauncher } = require('../tests/support/launcher.js');
 const { launchBrowser } = require('../tests/support/browser.js');
+const { pct, tuslariOlc } = require('./olcum.js');
 
 const KEYS = Number(process.env.KEYS || 200);
 const OPENS = Number(process.env.OPENS || 40);
 const TEXT = 'Okulumuzda konuya iliskin calismalar tamamlanmistir. ';
 
-function pct(values, p) {
-  const s = [...values].sort((a, b) => a - b);
-  return s[Math.min(s.length - 1, Math.ceil(p / 100 * s.length) - 1)];
-}
-
-// Key press to preview laid out, for the field focused; the preview is rebuilt inside the input
-// handler, so a window listener added after it sees it done.
+// Key press to preview laid out, for the field focused.
 async function keystrokes(page, selector) {
-  await page.evaluate(() => {
-    window.__olc = [];
-    if (window.__olcKuruldu) return;
-    window.__olcKuruldu = true;
-    let basla = null;
-    document.addEventListener('keydown', e => { basla = e.timeStamp; }, true);
-    window.addEventListener('input', () => {
-      if (basla === null) return;
-      document.getElementById('doc').getBoundingClientRect();
-      window.__olc.push(performance.now() - basla);
-      basla = null;
-    });
-  });
   await page.locator(selector).focus();
   await page.keyboard.press('End');
-  for (let i = 0; i < 40; i++) await page.keyboard.press(TEXT[i % TEXT.length]);   // warm-up
-  await page.evaluate(() => { window.__olc = []; });
-  for (let i = 0; i < KEYS; i++) await page.keyboard.press(TEXT[i % TEXT.length]);
-  return page.evaluate(() => window.__olc);
+  return (await tuslariOlc(page, TEXT, KEYS)).ms;
 }
 
 (async () => {

@@ -1,4 +1,4 @@
-(function (ZV, ZVEK, KFN, KFN11) {
+(function (ZV, ZVEK, ZV_PAKET, KFN, KFN11) {
   "use strict";
   // What the counsellor tools share as data and rules: the module version, the month list of a
   // school year, the nine work types a report shows, the twelve risk areas, the school-year range,
@@ -66,6 +66,8 @@
   // A map read from such a file: a plain object, anything else none.
   function nesne(v) { return v && typeof v === "object" && !Array.isArray(v) ? v : null; }
   function has(o, k) { return Object.prototype.hasOwnProperty.call(o, k); }
+  // The program and version that wrote a file, as files and backups record it ("Kuzeyfeni 1.1.7").
+  function uygulama() { return (ZV.metin((ZV_PAKET || {}).ad).trim() || "Kuzeyfeni") + " " + SURUM; }
 
   KFN.SURUM = SURUM;
   KFN.AYLAR = AYLAR;
@@ -83,5 +85,6 @@
   KFN.sayi = sayi;
   KFN.nesne = nesne;
   KFN.has = has;
+  KFN.uygulama = uygulama;
   KFN11.SURUM = SURUM;
-})(window.ZV, window.ZVEK, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {});
+})(window.ZV, window.ZVEK, window.ZV_PAKET, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {});

@@ -1,4 +1,4 @@
-(function (ZV, DEPO, ZVEK, ZV_PAKET, KFN, KFN11) {
+(function (ZV, DEPO, ZVEK, KFN, KFN11) {
   "use strict";
   // The report record of one class and school year, as the `.kfnrapor` file carries it to the
   // counsellor: counts of the guidance record log by work type and month, the risk map reduced to
@@ -78,7 +78,7 @@
     return {
       tur: "kfnrapor",
       v: 1,
-      uygulama: (metin((ZV_PAKET || {}).ad).trim() || "Kuzeyfeni") + " " + KFN.SURUM,
+      uygulama: KFN.uygulama(),
       okul: metin(P.okul).trim(),
       ogretmen: metin(P.ad).trim(),
       sinif: s,
@@ -98,4 +98,4 @@
 
   KFN11.raporVeri = raporVeri;
   KFN.raporDosyaAdi = dosyaAdi;
-})(window.ZV, window.DEPO, window.ZVEK, window.ZV_PAKET, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {});
+})(window.ZV, window.DEPO, window.ZVEK, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {});

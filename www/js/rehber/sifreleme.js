@@ -1,4 +1,4 @@
-(function (ZV, ZV_PAKET, KFN, KFN11) {
+(function (ZV, KFN, KFN11) {
   "use strict";
   // The encrypted envelope of `.kfnyedek` and `.kfndevir` files: the payload's compact JSON as
   // UTF-8, encrypted with AES-256-GCM under a key derived from the password with PBKDF2-SHA-256 and
@@ -48,7 +48,6 @@
     });
   }
 
-  function uygulama() { return (ZV.metin((ZV_PAKET || {}).ad).trim() || "Kuzeyfeni") + " " + KFN.SURUM; }
 
   // → promise of the envelope of `obj`; `tur` is only a label in the envelope.
   function sifrele(obj, parola, tur) {
@@ -65,7 +64,7 @@
           format: "kfn-sifreli",
           v: 1,
           tur: tur,
-          uygulama: uygulama(),
+          uygulama: KFN.uygulama(),
           olusturma: new Date().toISOString(),
           kdf: { ad: "PBKDF2-SHA256", tekrar: TEKRAR, tuz: base64(tuz) },
           iv: base64(iv),
@@ -106,4 +105,4 @@
   KFN.TEKRAR = TEKRAR;
   KFN11.sifrele = sifrele;
   KFN11.coz = coz;
-})(window.ZV, window.ZV_PAKET, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {});
+})(window.ZV, window.KFN = window.KFN || {}, window.KFN11 = window.KFN11 || {});
