@@ -9,10 +9,10 @@ cmake_minimum_required(VERSION 3.21)
 # The browser pays for every response it takes, and a page of a hundred small scripts spends most
 # of its start waiting on them. So every run of plain script tags in index.html (tags next to each
 # other with only blanks and comments between, each naming a local .js file) is carried as one
-# script, js/toplu/<n>.js, holding the files in the same order. Each file stands in its own try
-# block, so one that throws stops only itself and is reported as an uncaught error, as it would be
-# from its own tag. The files themselves stay in the tree: a page served by an ordinary web server
-# or opened from disk loads them one by one.
+# script, js/toplu/<n>.js, holding the files in the same order, without their whole-line comments
+# (see below). Each file stands in its own try block, so one that throws stops only itself and is
+# reported as an uncaught error, as it would be from its own tag. The files themselves stay in the
+# tree: a page served by an ordinary web server or opened from disk loads them one by one.
 set(page_dir "${OUT_DIR}/sayfa")
 if(EXISTS "${WWW_DIR}/js/toplu")
   message(FATAL_ERROR "${WWW_DIR}/js/toplu: that folder is where the carried page's bundles go")
@@ -37,6 +37,24 @@ function(bundleable js out)
   endif()
 endfunction()
 
+# Whole-line // comments are left out of a bundle (each such line stays, empty, so that a file's
+# lines keep their numbers), where that is plainly safe: no such line holds "*/", and what is left
+# has no backtick (no template literal that a "//" line could belong to) and no line ending in a
+# backslash (no string running on). Otherwise the file goes in as it is.
+function(without_comment_lines js out)
+  set(${out} "${js}" PARENT_SCOPE)
+  string(PREPEND js "\n")
+  if(js MATCHES "\n[ \t]*//[^\n]*\\*/")
+    return()
+  endif()
+  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "\n" stripped "${js}")
+  string(SUBSTRING "${stripped}" 1 -1 stripped)
+  string(FIND "${stripped}" "`" backtick)
+  if(backtick EQUAL -1 AND NOT stripped MATCHES "\\\\\r?\n")
+    set(${out} "${stripped}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 file(READ "${WWW_DIR}/index.html" rest)
 set(page "")
 set(run "")          # the files of the run of tags being read
@@ -52,6 +70,7 @@ macro(end_run)
     set(bundle_text "// Carried by the launcher: the scripts of one run of index.html's tags, in order.\n")
     foreach(script IN LISTS run)
       file(READ "${WWW_DIR}/${script}" js)
+      without_comment_lines("${js}" js)
       string(APPEND bundle_text "// ${script}\ntry {\n${js}\n} catch (e) { if (self.reportError) self.reportError(e); else setTimeout(function () { throw e; }); }\n")
     endforeach()
     file(MAKE_DIRECTORY "${page_dir}/js/toplu")

@@ -77,8 +77,8 @@ TEST(EmbeddedTree, CarriesThePageFolderByteForByte) {
 }
 
 // The carried application page loads runs of scripts as bundles: opened up again, the bundles
-// name every script of the page's own list in the same order, each file's text whole in its
-// block, and nothing else of the page changed.
+// name every script of the page's own list in the same order, each file's lines in its block
+// (whole-line comments perhaps emptied), and nothing else of the page changed.
 TEST(EmbeddedTree, CarriesTheApplicationPageWithItsScriptsBundledInOrder) {
   const auto& tree = embeddedWww();
   const std::string source = readSource("index.html");
@@ -109,9 +109,23 @@ TEST(EmbeddedTree, CarriesTheApplicationPageWithItsScriptsBundledInOrder) {
       if (bundle.compare(end, opening.size(), opening) != 0) continue;
       opened.push_back(name);
       tags += (tags.empty() ? "" : "\n") + ("<script src=\"" + name + "\"></script>");
+      // Line by line the file's own text, where a whole-line comment may have been left empty.
       const std::string text = readSource(name);
       EXPECT_FALSE(text.empty()) << name;
-      EXPECT_EQ(bundle.compare(end + opening.size(), text.size(), text), 0) << name;
+      std::size_t at_bundle = end + opening.size(), at_text = 0;
+      for (int line = 1; at_text < text.size(); ++line) {
+        const std::size_t text_end = std::min(text.find('\n', at_text), text.size());
+        const std::size_t bundle_end = bundle.find('\n', at_bundle);
+        ASSERT_NE(bundle_end, std::string::npos) << name;
+        const std::string own = text.substr(at_text, text_end - at_text);
+        const std::string carried_line = bundle.substr(at_bundle, bundle_end - at_bundle);
+        const bool comment = own.find_first_not_of(" \t") != std::string::npos &&
+                             own.compare(own.find_first_not_of(" \t"), 2, "//") == 0;
+        EXPECT_TRUE(carried_line == own || (comment && carried_line.empty()))
+            << name << ":" << line << " carried as \"" << carried_line << "\"";
+        at_text = text_end + 1;
+        at_bundle = bundle_end + 1;
+      }
     }
     const std::string tag = "<script src=\"" + asset.path + "\"></script>";
     rebuilt.replace(rebuilt.find(tag), tag.size(), tags);

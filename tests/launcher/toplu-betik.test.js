@@ -43,6 +43,7 @@ const PAGE = `<!doctype html><html><head>
 <script src="let.js"></script>
 <script src="i.js"></script>
 <script src="j.js"></script>
+<script src="k.js"></script>
 <script src="yok.js"></script>
 </body></html>
 `;
@@ -53,7 +54,9 @@ const SCRIPTS = {
   'e.js': 'var paylasilan = "e";\nfunction sonra() { return paylasilan; }\nlog.push("e");\n',
   'f.js': 'log.push("f");\n', 'h.js': 'log.push("h:" + sonra());\n',
   'strict.js': '// header\n"use strict";\nlog.push("strict");\n', 'let.js': 'let sayac = 1;\nlog.push("let");\n',
-  'i.js': 'log.push("i");\n', 'j.js': 'log.push("j:" + typeof sayac);\n',
+  'i.js': 'log.push("i");\n', 'j.js': '// counts\n  // indented\nlog.push("j:" + typeof sayac); // after code\n',
+  // A "//" line inside a template literal is text: this file keeps every line.
+  'k.js': 'var sablon = `\n// satır\n`;\n// comment\nlog.push("k:" + sablon.trim());\n',
 };
 
 function carried(t) {
@@ -71,7 +74,7 @@ test('runs of plain local script tags join; other tags and the page around them 
     'src="f.js"',                            // markup before it, another origin after it
     'src="https://example.org/g.js"', 'src="h.js"',
     'src="strict.js"', 'src="let.js"',      // a strict file, a top-level let: their own tags
-    'src="js/toplu/2.js"',                   // i and j
+    'src="js/toplu/2.js"',                   // i, j and k
     'src="yok.js"',                          // a missing file keeps its tag (and its 404)
   ]);
   assert.match(c.page, /<\/head><body>\n<script src="js\/toplu\/1\.js"><\/script>\n<div id="ara"><\/div>/);
@@ -91,8 +94,13 @@ test('the joined scripts run as their tags would: in order, in one scope, a thro
     if (text === undefined) continue;   // another origin, a missing file
     try { vm.runInContext(text, context, { filename: src }); } catch (e) { errors.push(e.message); }
   }
-  assert.deepEqual(context.log, ['a', 'b', 'c', 'e', 'f', 'h:e', 'strict', 'let', 'i', 'j:number']);
+  assert.deepEqual(context.log, ['a', 'b', 'c', 'e', 'f', 'h:e', 'strict', 'let', 'i', 'j:number', 'k:// satır']);
   assert.deepEqual(errors, ['d bozuk']);
-  // And the carried copy of each file is its text, unchanged.
-  for (const name of ['c.js', 'js/d.js', 'e.js']) assert.ok(c.read('js/toplu/1.js').includes('\n// ' + name + '\ntry {\n' + SCRIPTS[name] + '\n}'));
+  // Each file is carried line for line, its whole-line comments left empty, unless a template
+  // literal could hold such a line.
+  const carriedAs = (bundle, name, text) => assert.ok(c.read(bundle).includes('\n// ' + name + '\ntry {\n' + text + '\n}'), name);
+  carriedAs('js/toplu/1.js', 'c.js', '(function () { log.push("c"); })()\n');
+  carriedAs('js/toplu/1.js', 'e.js', SCRIPTS['e.js']);
+  carriedAs('js/toplu/2.js', 'j.js', '\n\nlog.push("j:" + typeof sayac); // after code\n');
+  carriedAs('js/toplu/2.js', 'k.js', SCRIPTS['k.js']);
 });
