@@ -42,6 +42,8 @@ const PAGE = `<!doctype html><html><head>
 <script src="strict.js"></script>
 <script src="let.js"></script>
 <script src="i.js"></script>
+<!-- <script src="eski.js"></script>
+<script src="eski-2.js"></script> -->
 <script src="j.js"></script>
 <script src="k.js"></script>
 <script src="yok.js"></script>
@@ -54,7 +56,7 @@ const SCRIPTS = {
   'e.js': 'var paylasilan = "e";\nfunction sonra() { return paylasilan; }\nlog.push("e");\n',
   'f.js': 'log.push("f");\n', 'h.js': 'log.push("h:" + sonra());\n',
   'strict.js': '// header\n"use strict";\nlog.push("strict");\n', 'let.js': 'let sayac = 1;\nlog.push("let");\n',
-  'i.js': 'log.push("i");\n', 'j.js': '// counts\n  // indented\nlog.push("j:" + typeof sayac); // after code\n',
+  'i.js': 'log.push("i");\n', 'eski.js': 'log.push("eski");\n', 'eski-2.js': 'log.push("eski 2");\n', 'j.js': '// counts\n  // indented\nlog.push("j:" + typeof sayac); // after code\n',
   // A "//" line inside a template literal is text: this file keeps every line.
   'k.js': 'var sablon = `\n// satır\n`;\n// comment\nlog.push("k:" + sablon.trim());\n',
 };
@@ -62,7 +64,7 @@ const SCRIPTS = {
 function carried(t) {
   const c = carry({ 'index.html': PAGE, ...SCRIPTS });
   t.after(() => fs.rmSync(c.root, { recursive: true, force: true }));
-  c.tags = [...c.page.matchAll(/<script([^>]*)><\/script>/g)].map(m => m[1].trim());
+  c.tags = [...c.page.replace(/<!--.*?-->/gs, '').matchAll(/<script([^>]*)><\/script>/g)].map(m => m[1].trim());
   return c;
 }
 
@@ -74,11 +76,13 @@ test('runs of plain local script tags join; other tags and the page around them 
     'src="f.js"',                            // markup before it, another origin after it
     'src="https://example.org/g.js"', 'src="h.js"',
     'src="strict.js"', 'src="let.js"',      // a strict file, a top-level let: their own tags
-    'src="js/toplu/2.js"',                   // i, j and k
+    'src="i.js"',                            // scripts commented out end the run and stay a comment
+    'src="js/toplu/2.js"',                   // j and k
     'src="yok.js"',                          // a missing file keeps its tag (and its 404)
   ]);
   assert.match(c.page, /<\/head><body>\n<script src="js\/toplu\/1\.js"><\/script>\n<div id="ara"><\/div>/);
   assert.doesNotMatch(c.page, /a group/);
+  assert.ok(c.page.includes('\n<!-- <script src="eski.js"></script>\n<script src="eski-2.js"></script> -->\n'), 'scripts commented out stay as they were');
   assert.equal(c.page.replace(/<script[^>]*><\/script>|<!--.*?-->|\s/g, ''),
     PAGE.replace(/<script[^>]*><\/script>|<!--.*?-->|\s/g, ''));
 });
