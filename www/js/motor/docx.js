@@ -112,11 +112,14 @@
     if (!names.length) return "";
     var n = sutun === 2 || sutun === 4 ? sutun : 3;
     var out = "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/></w:tblPr><w:tblGrid/>";
+    // The signers stand together on one page: no row is split, and each row but the last keeps
+    // with the next.
     for (var i = 0; i < names.length; i += n) {
-      out += "<w:tr>";
+      var sonSatir = i + n >= names.length;
+      out += "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
       for (var k = i; k < i + n; k++) {
         var s = k < names.length ? "\n\n" + SIGN_LINE + "\n" + text(names[k]) : "";
-        out += "<w:tc>" + para(s, { jc: "center", after: 0 }) + "</w:tc>";
+        out += "<w:tc>" + para(s, { jc: "center", after: 0, keep: !sonSatir }) + "</w:tc>";
       }
       out += "</w:tr>";
     }
