@@ -172,6 +172,7 @@
       satir.textContent = metin;
       satir.className = hataMi ? "msg err" : "msg";
       satir.hidden = false;
+      if (typeof satir.scrollIntoView === "function") satir.scrollIntoView({ block: "nearest" });
     }
     function sustur() { satir.hidden = true; satir.textContent = ""; }
     secici.addEventListener("change", function () {
