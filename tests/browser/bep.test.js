@@ -139,10 +139,11 @@ test('the plan as signed: the district in the heading, no advice on paper or in 
       const i = lines.findIndex(l => l.includes('Ayşe Kaya'));
       assert.ok(i >= 0 && lines[i + 1].includes('Rehber öğretmen'), `${kind} ${n}:\n${withSigns[0]}`);
       assert.ok(Math.abs(lines[i].indexOf('Ayşe Kaya') - lines[i + 1].indexOf('Rehber öğretmen')) < 12, `${kind} ${n}: name over title`);
-      if (p.length > 1 && p.indexOf(withSigns[0]) > 0 && !/KISA DÖNEMLİ|DEĞERLENDİRME/.test(withSigns[0])) reachedEnd++;
+      assert.match(withSigns[0], /DEĞERLENDİRME VE İZLEME\s+Aylık gözlem\./, `${kind} ${n}: the last section stays with the signatures`);
+      if (p.indexOf(withSigns[0]) > 0 && /^\s*DEĞERLENDİRME VE İZLEME/.test(withSigns[0])) reachedEnd++;
     }
   }
-  assert.ok(reachedEnd > 0, 'some plans put the signatures on a page of their own rather than split them');
+  assert.ok(reachedEnd > 0, 'some plans take the last section and the signatures to the next page rather than split them');
   assert.deepEqual(errors, []);
 });
 

@@ -193,6 +193,11 @@ test('signatures: three borderless cells a row, names left to right, empty cells
   const trs = [...first(body([{ t: 'sign', names: ['A', 'B', 'C', 'D', 'E', 'F', 'G'], sutun: 2 }]), 'w:tbl').getElementsByTagName('w:tr')];
   assert.deepEqual(trs.map(tr => [!!first(tr, 'w:cantSplit'), cells(tr).map(tc => !!first(tc, 'w:keepNext'))]),
     [[true, [true, true]], [true, [true, true]], [true, [true, true]], [true, [false, false]]]);
+  // Nor do they stand alone: the last line of the paragraph they sign keeps with them, past a note
+  // that only the screen shows; other paragraphs do not.
+  const ps = [...body([{ t: 'p', x: 'önce' }, { t: 'p', x: 'bir\niki' }, { t: 'note', ekran: true, x: 'ekranda' }, { t: 'sign', names: ['A'] }])
+    .getElementsByTagName('w:p')].filter(p => p.parentNode.tagName === 'w:body');
+  assert.deepEqual(ps.map(p => [para(p).text, !!first(p, 'w:keepNext')]), [['önce', false], ['bir', false], ['iki', true]]);
 });
 
 const PAGE = {
