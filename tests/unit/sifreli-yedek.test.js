@@ -403,6 +403,8 @@ test('the open card: each bad file gives its message, leaves the result area emp
     ['an absurd iteration count', JSON.stringify({ ...zarfla(devir, 'parola12'), kdf: { ad: 'PBKDF2-SHA256', tekrar: 1e12, tuz: 'AQID' } }), 'parola12', BOZUK],
     ['a payload of another kind', JSON.stringify(zarfla({ tur: 'kfnrapor' }, 'parola12')), 'parola12', 'Tanınmayan dosya türü.'],
     ['a payload that is not an object', JSON.stringify(zarfla('"devir"', 'parola12')), 'parola12', 'Tanınmayan dosya türü.'],
+    ['a payload that is not JSON', JSON.stringify(zarfla('{"tur": "yedek", "veri": {', 'parola12')), 'parola12',
+      'Dosya açılamadı: içeriği okunamadı ya da beklenen biçimde değil.'],
     ['a transfer naming the profile', JSON.stringify(zarfla({ ...devir, formlar: { zv_profil_v1: { sinif: '9-A' } } }, 'parola12')), 'parola12', DEVIR_GECERSIZ],
     ['a transfer with a list that is not a list', JSON.stringify(zarfla({ ...devir, liste: 'Elif' }, 'parola12')), 'parola12', DEVIR_GECERSIZ],
     ['a backup whose values are not texts', JSON.stringify(zarfla({ tur: 'yedek', veri: { zv_a: 1 } }, 'parola12')), 'parola12', YEDEK_GECERSIZ],

@@ -149,7 +149,12 @@
     alan.appendChild(dugme);
   }
 
-  function hataMetni(e) { return e && e.message ? e.message : String(e); }
+  // The screen's own failures carry Turkish messages; anything the browser throws (a file that
+  // cannot be read, a payload that is not JSON) is said in Turkish instead of its English text.
+  function hataMetni(e) {
+    if (e && e.constructor === Error && e.message) return e.message;
+    return "Dosya açılamadı: içeriği okunamadı ya da beklenen biçimde değil.";
+  }
 
   // The chosen file's text as an envelope; an empty or cut-off file gets a Turkish reason instead
   // of the parser's English.
