@@ -171,7 +171,7 @@
         var c = v[k];
         return duzNesne(c) && (c.zaman === undefined || (typeof c.zaman === "number" && isFinite(c.zaman))) &&
           Array.isArray(c.ogrenciler) && c.ogrenciler.every(function (o) {
-            return duzNesne(o) && typeof o.no === "string" && typeof o.ad === "string";
+            return duzNesne(o) && metinMi(o.no) && metinMi(o.ad);
           });
       });
     },
