@@ -90,3 +90,56 @@ test('import a school\'s lists, name a pending one, delete one, then fill a guid
   assert.match(text, /Görüşme nedeni Derslere katılımında belirgin düşüş/);
   assert.deepEqual(errors, []);
 });
+
+test('a list whose name column names someone else: the pupil\'s column wins, and a list of one shared name is questioned', async t => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-sinif-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const sheet = (file, rows) => {
+    const wb = XLSX.utils.book_new();
+    XLSX.utils.book_append_sheet(wb, XLSX.utils.aoa_to_sheet(rows), 'Sayfa1');
+    XLSX.writeFile(wb, path.join(dir, file), { bookType: 'xlsx' });
+    return path.join(dir, file);
+  };
+  const pupils = [[601, 'Elif Demir'], [602, 'Can Ak'], [603, 'Işıl Şen'], [604, 'Ömer Öz'], [605, 'Gül Tan']];
+  // The pupil's column stands right of a relative's and of the class teacher's.
+  const both = sheet('9-A.xlsx', [['Okul No', 'Yakını Adı Soyadı', 'Sınıf Öğretmeni Adı Soyadı', 'Adı Soyadı'],
+    ...pupils.map(([no, ad]) => [no, 'Hatice DEMİR', 'Hatice DEMİR', ad])]);
+  // Only the class teacher's column: every pupil gets one name.
+  const teacher = sheet('9-B.xlsx', [['Okul No', 'Sınıf Öğretmeni Adı Soyadı'], ...pupils.map(([no]) => [no + 10, 'Hatice DEMİR'])]);
+
+  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: { zv_profil_v1: PROFILE } });
+  await page.evaluate(() => window.sel('zv_siniflar'));
+  const stored = () => page.evaluate(() => JSON.parse(localStorage.getItem('zv_siniflar') || '{}'));
+  const choose = async files => {
+    const choosing = page.waitForEvent('filechooser');
+    await page.locator('#zvekDrop').click();
+    await (await choosing).setFiles(files);
+  };
+
+  await choose([both]);
+  await page.waitForFunction(() => /kaydedildi/.test(document.getElementById('msg').textContent));
+  assert.equal(await page.locator('#msg').innerText(), '1 sınıf, 5 öğrenci kaydedildi.');
+  assert.deepEqual((await stored())['9-A'].ogrenciler.map(p => p.ad), pupils.map(p => p[1]));
+  assert.equal(await page.locator('#zvekSoru').isVisible(), false, 'a list of distinct names is not questioned');
+
+  // Questioned before anything is written; "Kaydetme" (focused, the safe answer) writes nothing.
+  await choose([teacher]);
+  const soru = page.locator('#zvekSoru');
+  await soru.waitFor({ state: 'visible' });
+  assert.match(await soru.innerText(), /9-B\.xlsx: 9-B listesinde 5 öğrenciden 5 tanesinin adı aynı: “Hatice DEMİR”\./);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Kaydetme');
+  assert.ok(!('9-B' in await stored()), 'nothing is written while the question stands');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => /Liste bulunamadı/.test(document.getElementById('msg').textContent));
+  assert.equal(await page.locator('#msg').innerText(), 'Liste bulunamadı. 9-B.xlsx: kaydedilmedi (aynı ad tekrarlanıyor)');
+  assert.deepEqual(Object.keys(await stored()), ['9-A']);
+  assert.equal(await soru.isVisible(), false);
+
+  // The counsellor may still keep it.
+  await choose([teacher]);
+  await soru.waitFor({ state: 'visible' });
+  await soru.getByRole('button', { name: 'Yine de kaydet' }).click();
+  await page.waitForFunction(() => /kaydedildi/.test(document.getElementById('msg').textContent));
+  assert.equal((await stored())['9-B'].ogrenciler.length, 5);
+  assert.deepEqual(errors, []);
+});

@@ -105,5 +105,30 @@ test('a petition to the school: the teacher signs with the date, no number line,
   assert.ok(text.includes('ATATÜRK ORTAOKULU MÜDÜRLÜĞÜNE') && !text.includes('MÜDÜRLÜĞÜ MÜDÜRLÜĞÜNE'));
   assert.ok(!text.includes('Sayı :') && !text.includes('KAYMAKAMLIĞI'));
   assert.match(text, /Gereğini arz ederim\.\s+\d\d\.\d\d\.\d{4}\s+Ayşe KAYA\s+Rehber Öğretmen\s+Adres \/ Telefon: \.{8}/);
+  // The petition says the writer's post from the profile, and its date stands once, by the signature.
+  assert.match(text, /Okulunuzda rehber öğretmen olarak görev yapmaktayım\./);
+  assert.ok(!text.includes('........ öğretmeni'), 'no blank for the branch the profile holds');
+  const date = await page.evaluate(() => window.ZV.trDate(window.ZV.isGunuBugun()));
+  assert.equal(text.split(date).length - 1, 2, 'the date once over the signature, once as the leave\'s first day in the text');
+  assert.ok(!/^Tarih:/m.test(text));
+  assert.deepEqual(errors, []);
+});
+
+test('letters to parents about absence quote the statutory day limits and notifications', async t => {
+  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: { zv_profil_v1: PROFILE } });
+  const letter = async name => {
+    await page.evaluate(() => sel('yazi'));
+    const back = page.locator('button', { hasText: '← Şablon listesi' });
+    if (await back.count()) await back.click();
+    await page.locator('#yzQ').fill('devamsızlık');
+    await page.locator(`#yzListe button[data-yazi="${name}"]`).click();
+    return (await page.locator('#doc').innerText()).replace(/\s+/g, ' ');
+  };
+  const lise = await letter('Devamsızlık Mektubu (Ortaöğretim - Lise)');
+  assert.match(lise, /Ortaöğretim Kurumları Yönetmeliğinin 36 ncı maddesinin beşinci fıkrası gereğince, bir ders yılı içinde özürsüz devamsızlığı 10 günü veya toplam devamsızlığı 30 günü aşan öğrenci, ders puanları ne olursa olsun başarısız sayılır\./);
+  assert.match(lise, /dördüncü fıkrası gereğince devamsızlığın 5 inci, 15 inci ve 25 inci günlerinde veliye bildirim yapılır\./);
+  assert.doesNotMatch(lise, /devamsızlığı \.{8} günü/, 'no sentence with blank day limits');
+  const ilk = await letter('Devamsızlık Mektubu (İlkokul ve Ortaokul)');
+  assert.match(ilk, /idari para cezası uygulanabilir\. Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliğinin 18 inci maddesi gereğince öğrencinin özürsüz devamsızlığı 5, 10 ve 15 güne ulaştığında veliye ayrıca bildirim yapılır\./);
   assert.deepEqual(errors, []);
 });

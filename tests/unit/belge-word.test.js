@@ -176,18 +176,28 @@ test('signatures: three borderless cells a row, names left to right, empty cells
   const t = first(b, 'w:tbl');
   assert.equal(first(t, 'w:tblBorders'), null);
   assert.equal(first(t, 'w:tcPr'), null);
-  assert.deepEqual([...t.getElementsByTagName('w:tr')].map(tr => kids(tr).map(tc => para(first(tc, 'w:p')))), [
-    [{ text: '\n\n……………………\nAyşe Kaya\nÖğretmen', after: 0, jc: 'center' },
-      { text: '\n\n……………………\nB', after: 0, jc: 'center' }, { text: '\n\n……………………\nC', after: 0, jc: 'center' }],
+  const cells = tr => kids(tr).filter(e => e.tagName === 'w:tc');
+  assert.deepEqual([...t.getElementsByTagName('w:tr')].map(tr => cells(tr).map(tc => para(first(tc, 'w:p')))), [
+    [{ text: '\n\n……………………\nAyşe Kaya\nÖğretmen', after: 0, jc: 'center', keepNext: true },
+      { text: '\n\n……………………\nB', after: 0, jc: 'center', keepNext: true }, { text: '\n\n……………………\nC', after: 0, jc: 'center', keepNext: true }],
     [{ text: '\n\n……………………\nD', after: 0, jc: 'center' }, { text: '\n\n……………………\nE', after: 0, jc: 'center' },
       { text: '', after: 0, jc: 'center' }],
   ]);
   assert.equal(para(t.nextElementSibling).text, 'sonra', 'no empty paragraph after the signatures');
   const rows = (names, sutun) => [...first(body([{ t: 'sign', names, sutun }]), 'w:tbl').getElementsByTagName('w:tr')]
-    .map(tr => kids(tr).map(tc => para(first(tc, 'w:p')).text.split('\n').pop()));
+    .map(tr => cells(tr).map(tc => para(first(tc, 'w:p')).text.split('\n').pop()));
   assert.deepEqual(rows(['A', 'B', 'C', 'D'], 2), [['A', 'B'], ['C', 'D']], 'a block may ask for two a row');
   assert.deepEqual(rows(['A', 'B', 'C', 'D'], 4), [['A', 'B', 'C', 'D']]);
   assert.deepEqual(rows(['A', 'B', 'C', 'D'], 5), [['A', 'B', 'C'], ['D', '', '']], 'any other count: three');
+  // The signers stay on one page: no row splits, and every row but the last keeps with the next.
+  const trs = [...first(body([{ t: 'sign', names: ['A', 'B', 'C', 'D', 'E', 'F', 'G'], sutun: 2 }]), 'w:tbl').getElementsByTagName('w:tr')];
+  assert.deepEqual(trs.map(tr => [!!first(tr, 'w:cantSplit'), cells(tr).map(tc => !!first(tc, 'w:keepNext'))]),
+    [[true, [true, true]], [true, [true, true]], [true, [true, true]], [true, [false, false]]]);
+  // Nor do they stand alone: the last line of the paragraph they sign keeps with them, past a note
+  // that only the screen shows; other paragraphs do not.
+  const ps = [...body([{ t: 'p', x: 'önce' }, { t: 'p', x: 'bir\niki' }, { t: 'note', ekran: true, x: 'ekranda' }, { t: 'sign', names: ['A'] }])
+    .getElementsByTagName('w:p')].filter(p => p.parentNode.tagName === 'w:body');
+  assert.deepEqual(ps.map(p => [para(p).text, !!first(p, 'w:keepNext')]), [['önce', false], ['bir', false], ['iki', true]]);
 });
 
 const PAGE = {

@@ -231,6 +231,7 @@ test('the plan document: empty values as dotted blanks, filled values in place, 
   assert.deepEqual(empty.slice(0, 4).map(text), ['T.C.', '…………… KAYMAKAMLIĞI', '…………… Okulu Müdürlüğü',
     '2026-2027 EĞİTİM-ÖĞRETİM YILI BİREYSELLEŞTİRİLMİŞ EĞİTİM PROGRAMI (BEP)']);
   assert.match(empty[4].x, /baş harf.*BEP geliştirme biriminin hazırladığı planı destekleyen bir çalışma kâğıdıdır/);
+  assert.equal(empty[4].ekran, true, 'advice to the user stays on screen');
   assert.deepEqual(empty.find(b => b.t === 'kv').rows, [['Program türü', 'BEP'], ['Öğrenci', '…………'], ['Sınıf', '…………'],
     ['Ders / alan', '…………'], ['Eğitim programı', '…………'], ['Tarih', '…………']]);
   for (const title of ['MEVCUT PERFORMANS DÜZEYİ', 'YÖNTEM, ARAÇ-GEREÇ VE UYARLAMALAR', 'DEĞERLENDİRME VE İZLEME']) {
@@ -238,11 +239,27 @@ test('the plan document: empty values as dotted blanks, filled values in place, 
   }
   for (const title of ['UZUN DÖNEMLİ AMAÇLAR', 'KISA DÖNEMLİ AMAÇLAR']) assert.deepEqual(after(empty, title), { t: 'ul', items: ['……………………'] });
   assert.match(empty[empty.length - 2].x, /^Çıktıyı kullanmadan önce/);
+  assert.equal(empty[empty.length - 2].ekran, true, 'advice to the user stays on screen');
   assert.equal(empty[empty.length - 1].sutun, 2, 'two signatures a row');
   assert.deepEqual(empty[empty.length - 1].names, ['……………………\nÖğretmen', '……………………\nRehber öğretmen',
     '……………………\nBEP geliştirme birimi başkanı', '……………………\nVeli']);
-  assert.deepEqual(build({ ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu' }, {}).slice(-1)[0].names[0], 'Ayşe Kaya\nÖğretmen',
-    'the teacher from the profile');
+  // The profile's name signs in the user's own slot: a teacher's as the teacher, a counsellor's as
+  // the guidance teacher (a counsellor edition with no branch entered is a counsellor's).
+  const imzalar = p => build({ ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu', ...p }, {}).slice(-1)[0].names.slice(0, 2);
+  const cases = [
+    [{ brans: 'Türkçe' }, ['Ayşe Kaya\nÖğretmen', '……………………\nRehber öğretmen']],
+    [{ brans: 'Sınıf Rehber Öğretmeni' }, ['Ayşe Kaya\nÖğretmen', '……………………\nRehber öğretmen']],
+    [{ brans: 'Rehber Öğretmen' }, ['……………………\nÖğretmen', 'Ayşe Kaya\nRehber öğretmen']],
+    [{ brans: 'Psikolojik Danışman' }, ['……………………\nÖğretmen', 'Ayşe Kaya\nRehber öğretmen']],
+    [{ brans: 'PDR' }, ['……………………\nÖğretmen', 'Ayşe Kaya\nRehber öğretmen']],
+    [{}, ['……………………\nÖğretmen', 'Ayşe Kaya\nRehber öğretmen']],
+  ];
+  for (const [p, want] of cases) assert.deepEqual(imzalar(p), want, JSON.stringify(p));
+  // The heading names the district (or the province) of the profile, as every other document does.
+  assert.deepEqual(build({ okul: 'Işık Ortaokulu', il: 'Ankara', ilce: 'Çankaya' }, {}).slice(0, 3).map(text),
+    ['T.C.', 'ÇANKAYA KAYMAKAMLIĞI', 'Işık Ortaokulu Müdürlüğü']);
+  assert.equal(build({ okul: 'Işık Ortaokulu', il: 'Ankara', ilce: 'Merkez' }, {})[1].x, 'ANKARA VALİLİĞİ');
+  assert.equal(build({ okul: 'Işık Ortaokulu', il: 'Ankara', ilce: 'Çankaya' }, { kurum: 'Çamlık İlkokulu' })[1].x, 'ÇANKAYA KAYMAKAMLIĞI');
   assert.equal(build({ okul: 'Işık Ortaokulu' }, {})[2].x, 'Işık Ortaokulu Müdürlüğü', 'the profile\'s school without a given one');
 
   const full = build({ ad: 'Başka Ad', okul: 'Işık Ortaokulu' }, FILLED);

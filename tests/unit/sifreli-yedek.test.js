@@ -14,6 +14,8 @@ const BOZUK = 'Parola yanlış ya da dosya bozuk.';
 const ZARF_DEGIL = 'Bu dosya Kuzeyfeni şifreli dosyası değil.';
 const DEVIR_GECERSIZ = 'Devir dosyasının içeriği beklenen biçimde değil; hiçbir şey yazılmadı.';
 const YEDEK_GECERSIZ = 'Yedek dosyasının içeriği beklenen biçimde değil; hiçbir şey yazılmadı.';
+const BOS = 'Dosya boş; yedek ya da devir dosyası değil.';
+const KESIK = 'Dosya okunamadı: içeriği eksik ya da bozuk (yarıda kesilmiş olabilir). Dosyayı yeniden indirip deneyin.';
 
 // The page with the browser's Web Crypto (jsdom has only random values; Node has the same API).
 async function page(stored = {}) {
@@ -144,17 +146,20 @@ test('secrets, account keys and device snapshots never travel, and a restore nev
   const kalir = ['zv_f_kfn_risk', 'zv_rehber_kayit', 'wq_tema', 'kfn_ayar', 'ev_hatirlatma', 'meb_data', 'JX_buyuk'];
   const gitmez = ['jx_acct', 'jx_son_esitleme', 'zv_ek20yd_once', 'x_ek20yd_y', 'AuthToken', 'kfn_Session', 'zv_parola_ipucu',
     'x_SIFRE', 'cookieConsent', 'sess_1', 'PASSWORD', 'zv_oturumBilgisi', 'my_token', 'OTURUM'];
-  const stored = Object.fromEntries([...kalir, ...gitmez].map(k => [k, JSON.stringify('yerel ' + k)]));
+  // Each key's value in the shape its module keeps, marked with where it came from.
+  const deger = (k, nereden) => JSON.stringify(k === 'zv_f_kfn_risk' ? { not: nereden } : k === 'zv_rehber_kayit'
+    ? [{ id: 'veli', t: '2026-10-01', s: '', z: nereden === 'yedek' ? 2 : 1 }] : nereden + ' ' + k);
+  const stored = Object.fromEntries([...kalir, ...gitmez].map(k => [k, deger(k, 'yerel')]));
   const { window: w } = await page(stored);
   // Keys the page writes on its own at start (the profile, the seeded reminders) are not the question.
   assert.deepEqual(Object.keys(plain(w.KFN11.tumVeri())).filter(k => k in stored), [...kalir].sort());
 
-  const veri = Object.fromEntries([...kalir, ...gitmez].map(k => [k, JSON.stringify('yedek ' + k)]));
+  const veri = Object.fromEntries([...kalir, ...gitmez].map(k => [k, deger(k, 'yedek')]));
   const girdiler = w.KFN.yedekDenetle({ tur: 'yedek', veri });
   assert.deepEqual(plain(girdiler.map(g => g[0])), kalir);
-  assert.deepEqual(plain(w.KFN.geriYukle(girdiler)), { yazilan: kalir.length, yazilamayan: 0 });
-  for (const k of kalir) assert.equal(w.localStorage.getItem(k), JSON.stringify('yedek ' + k), k);
-  for (const k of gitmez) assert.equal(w.localStorage.getItem(k), JSON.stringify('yerel ' + k), k);
+  assert.deepEqual(plain(w.KFN.geriYukle(girdiler)), { yazildi: true, yazilan: kalir.length });
+  for (const k of kalir) assert.equal(w.localStorage.getItem(k), deger(k, 'yedek'), k);
+  for (const k of gitmez) assert.equal(w.localStorage.getItem(k), deger(k, 'yerel'), k);
 
   const once = snapshot(w);
   for (const bad of [{ tur: 'yedek', veri: [] }, { tur: 'yedek', veri: { zv_a: '1', zv_b: 2 } }, { tur: 'yedek' }]) {
@@ -163,12 +168,55 @@ test('secrets, account keys and device snapshots never travel, and a restore nev
   assert.deepEqual(snapshot(w), once);
 });
 
-test('a restore that cannot write every key says how many it could not write', async () => {
-  const { window: w } = await page({ zv_eski: '"e"' });
+test('a restore that does not fit the storage writes nothing: every key written before the failure gets its value back', async () => {
+  const { window: w } = await page({ zv_eski: '"e"', zv_a: '"yerel a"', zv_c: '"yerel c"' });
+  const once = snapshot(w);
   const asil = w.Storage.prototype.setItem;
   w.Storage.prototype.setItem = function (k, v) { if (k.startsWith('zv_dolu')) throw new w.DOMException('full', 'QuotaExceededError'); return asil.call(this, k, v); };
-  assert.deepEqual(plain(w.KFN.geriYukle([['zv_a', '1'], ['zv_dolu1', '2'], ['zv_dolu2', '3']])), { yazilan: 1, yazilamayan: 2 });
+  assert.deepEqual(plain(w.KFN.geriYukle([['zv_a', '1'], ['zv_yeni', '2'], ['zv_c', '3'], ['zv_dolu1', '4'], ['zv_d', '5']])),
+    { yazildi: false, yazilan: 0 });
+  w.Storage.prototype.setItem = asil;
+  assert.deepEqual(snapshot(w), once, 'overwritten keys have their values back, a new key is gone, nothing after the failure was written');
+  assert.deepEqual(plain(w.KFN.geriYukle([['zv_a', '1'], ['zv_yeni', '2']])), { yazildi: true, yazilan: 2 });
+  assert.deepEqual(changed(once, snapshot(w)), ['zv_a', 'zv_yeni']);
   assert.equal(w.localStorage.getItem('zv_eski'), '"e"', 'a key the backup lacks stays');
+});
+
+test('a backup whose content does not fit its keys fails whole; the shapes the modules keep pass', async () => {
+  const { window: w } = await page();
+  const once = snapshot(w);
+  const gecerli = {
+    zv_siniflar: { '9-A': { zaman: 1, ogrenciler: [{ no: '101', ad: 'Elif Yılmaz' }] }, '?liste': { zaman: 2, ogrenciler: [] } },
+    zv_profil_v1: { ...PROFILE, zumre: ['Can Ak'] },
+    // A record line with and without the pupil's hash.
+    zv_rehber_kayit: [{ id: 'veli', t: '2026-10-01', s: '', o: '3772q3', z: 1 }, { id: 'kfn_sosyometri', t: '2026-10-02', s: '9-A', z: 2, m: 'kimdir' }],
+    zv_bep_havuz: { BEP: ['[Matematik] Sayma'] },
+    zv_f_kfn_risk: { sinif: '9-A', risk: { 0: { dev: true } } },
+    zv_f_kfn_sosyometri: { sinif: '9-A', cevaplar: { 101: [1, 2] } },
+    wq_tema: 'acik',
+  };
+  const yedek = v => ({ tur: 'yedek', veri: Object.fromEntries(Object.entries(v).map(([k, x]) => [k, typeof x === 'string' ? x : JSON.stringify(x)])) });
+  assert.equal(w.KFN.yedekDenetle(yedek(gecerli)).length, 7);
+  const bozuk = [
+    ['the class lists replaced by a text', { zv_siniflar: 'sınıf yok' }],
+    ['the class lists as a list', { zv_siniflar: [] }],
+    ['a class without its pupils', { zv_siniflar: { '9-A': { zaman: 1 } } }],
+    ['a pupil whose number is an object', { zv_siniflar: { '9-A': { zaman: 1, ogrenciler: [{ no: {}, ad: 'A' }] } } }],
+    ['a profile that is a list', { zv_profil_v1: ['Ayşe Kaya'] }],
+    ['a forged profile', { zv_profil_v1: { ad: { toString: 'x' }, okul: 'Işık' } }],
+    ['a profile whose group is an object', { zv_profil_v1: { ad: 'A', zumre: { 0: 'x' } } }],
+    ['the record log as an object', { zv_rehber_kayit: { 0: {} } }],
+    ['a record with a name for a hash', { zv_rehber_kayit: [{ id: 'veli', t: '2026-10-01', s: '', o: 'Elif Yılmaz', z: 1 }] }],
+    ['a record dated in words', { zv_rehber_kayit: [{ id: 'veli', t: 'dün', s: '', z: 1 }] }],
+    ['a goal pool of objects', { zv_bep_havuz: { BEP: [{}] } }],
+    ['a draft that is a text', { zv_f_kfn_risk: 'risk' }],
+    ['a draft that is not JSON', { zv_f_kfn_risk: '{bozuk' }],
+    ['a draft that is null', { zv_f_kfn_risk: 'null' }],
+  ];
+  for (const [name, v] of bozuk) {
+    assert.throws(() => w.KFN.yedekDenetle(yedek({ ...gecerli, ...v })), { message: YEDEK_GECERSIZ }, name);
+  }
+  assert.deepEqual(snapshot(w), once);
 });
 
 // Sender: class 9-A with pupils, records of three classes, drafts of several classes.
@@ -274,10 +322,10 @@ async function dosyaAc(w, icerik, parola, ad = 'dosya.kfndevir') {
   assert.equal($('kfnSecilen').textContent, 'Seçilen: ' + ad);
   assert.equal($('kfnSonuc').textContent, '', 'choosing a file empties the result area');
   w.document.querySelector('input[placeholder="dosyanın parolası"]').value = parola;
-  $('msg').hidden = true;
   $('kfnAc').click();
-  for (let i = 0; i < 400 && $('msg').hidden && !$('kfnSonuc').children.length; i++) await wait(10);
-  return { msg: $('msg').hidden ? '' : $('msg').textContent, hata: $('msg').classList.contains('err'), sonuc: $('kfnSonuc').textContent };
+  for (let i = 0; i < 400 && $('kfnAcMesaj').hidden && !$('kfnSonuc').children.length; i++) await wait(10);
+  const m = $('kfnAcMesaj');
+  return { msg: m.hidden ? '' : m.textContent, hata: m.classList.contains('err'), sonuc: $('kfnSonuc').textContent };
 }
 
 test('the screen: password rules, a class to transfer, downloads of the envelope, and no password anywhere afterwards', async () => {
@@ -337,24 +385,30 @@ test('the screen: password rules, a class to transfer, downloads of the envelope
 test('the open card: each bad file gives its message, leaves the result area empty and storage as it was', async () => {
   const { window: w, $ } = await page({ zv_siniflar: { '11-C': { zaman: 1, ogrenciler: [{ no: '5', ad: 'Ece' }] } } });
   w.sel('kfn_yedek');
-  $('msg').hidden = true;
   $('kfnAc').click();
   await wait(5);
-  assert.deepEqual([$('msg').textContent, $('msg').className], ['Önce dosya seçin.', 'msg err']);
+  assert.deepEqual([$('kfnAcMesaj').textContent, $('kfnAcMesaj').className, $('kfnAcMesaj').hidden], ['Önce dosya seçin.', 'msg err', false]);
+  assert.equal($('kfnAcMesaj').previousElementSibling, $('kfnAc'), 'the message stands right under the button');
   const once = snapshot(w);
   const devir = { tur: 'devir', sinif: '9-A', liste: [], kayitlar: [], formlar: {}, ogretmen: '', okul: '' };
   const cop = crypto.randomBytes(20 * 1024 * 1024).toString('latin1');
   const cases = [
     ['a class report file', JSON.stringify({ tur: 'kfnrapor', v: 1 }), 'parola12', ZARF_DEGIL],
-    ['not JSON', 'merhaba', 'parola12', /JSON/],
-    ['20 MB of garbage', cop, 'parola12', /JSON/],
+    ['not JSON', 'merhaba', 'parola12', KESIK],
+    ['20 MB of garbage', cop, 'parola12', KESIK],
+    ['an empty file', '', 'parola12', BOS],
+    ['a file of blanks', ' \n', 'parola12', BOS],
+    ['a file cut off halfway', JSON.stringify(zarfla(devir, 'parola12'), null, 1).slice(0, 200), 'parola12', KESIK],
     ['wrong password', JSON.stringify(zarfla(devir, 'parola12')), 'parola13', BOZUK],
     ['an absurd iteration count', JSON.stringify({ ...zarfla(devir, 'parola12'), kdf: { ad: 'PBKDF2-SHA256', tekrar: 1e12, tuz: 'AQID' } }), 'parola12', BOZUK],
     ['a payload of another kind', JSON.stringify(zarfla({ tur: 'kfnrapor' }, 'parola12')), 'parola12', 'Tanınmayan dosya türü.'],
     ['a payload that is not an object', JSON.stringify(zarfla('"devir"', 'parola12')), 'parola12', 'Tanınmayan dosya türü.'],
+    ['a payload that is not JSON', JSON.stringify(zarfla('{"tur": "yedek", "veri": {', 'parola12')), 'parola12',
+      'Dosya açılamadı: içeriği okunamadı ya da beklenen biçimde değil.'],
     ['a transfer naming the profile', JSON.stringify(zarfla({ ...devir, formlar: { zv_profil_v1: { sinif: '9-A' } } }, 'parola12')), 'parola12', DEVIR_GECERSIZ],
     ['a transfer with a list that is not a list', JSON.stringify(zarfla({ ...devir, liste: 'Elif' }, 'parola12')), 'parola12', DEVIR_GECERSIZ],
     ['a backup whose values are not texts', JSON.stringify(zarfla({ tur: 'yedek', veri: { zv_a: 1 } }, 'parola12')), 'parola12', YEDEK_GECERSIZ],
+    ['a backup whose class lists are a text', JSON.stringify(zarfla({ tur: 'yedek', veri: { zv_a: '1', zv_siniflar: '"yok"' } }, 'parola12')), 'parola12', YEDEK_GECERSIZ],
   ];
   for (const [name, icerik, parola, want] of cases) {
     w.sel('kfn_yedek');
@@ -372,25 +426,28 @@ test('the open card shows a backup and a transfer before anything is written; ta
   const { window: w, $ } = await page({ zv_f_kfn_risk: { sinif: '11-C', liste: 'Ece' } });
   w.sel('kfn_yedek');
   const once = snapshot(w);
-  let r = await dosyaAc(w, JSON.stringify(zarfla({ tur: 'yedek', veri: { zv_a: '1', jx_acct: '{}', zv_b: '2' } }, 'parola12')), 'parola12', 'y.kfnyedek');
-  assert.equal(r.sonuc, 'Yedek açıldı: 2 kayıt alanı. Geri yüklerseniz bu cihazdaki aynı adlı veriler yedektekilerle değişir.Geri yükle');
+  const yedek = { tur: 'yedek', veri: { zv_a: '1', jx_acct: '{}', zv_b: '2', zv_profil_v1: JSON.stringify(PROFILE),
+    zv_siniflar: JSON.stringify(SENDER.zv_siniflar), zv_rehber_kayit: JSON.stringify(SENDER.zv_rehber_kayit),
+    zv_f_kfn_risk: JSON.stringify(SENDER.zv_f_kfn_risk), zv_f_ev_rehber_yilsonu: '{}' } };
+  let r = await dosyaAc(w, JSON.stringify(zarfla(yedek, 'parola12')), 'parola12', 'y.kfnyedek');
+  assert.equal(r.sonuc, 'Yedek açıldı: 2 sınıf listesi (3 öğrenci), 4 rehberlik kaydı, 2 form taslağı, profil (Ayşe Kaya, Işık Ortaokulu) ' +
+    've uygulama ayarları. Geri yüklerseniz bu cihazdaki aynı adlı veriler yedektekilerle değişir.Geri yükle');
   const asil = w.Storage.prototype.setItem;
   w.Storage.prototype.setItem = function (k, v) { if (k === 'zv_b') throw new w.DOMException('full', 'QuotaExceededError'); return asil.call(this, k, v); };
-  $('msg').hidden = true;
   $('kfnGeriYukle').click();
   w.Storage.prototype.setItem = asil;
-  assert.deepEqual([$('msg').textContent, $('msg').className],
-    ['Yedeğin 1 kayıt alanı yazılamadı (depolama alanı dolu olabilir); 1 kayıt alanı geri yüklendi. Yer açıp yeniden geri yükleyin.', 'msg err'],
-    'a partial restore says so and does not reload');
-  assert.deepEqual(changed(once, snapshot(w)), ['zv_a']);
-  w.localStorage.removeItem('zv_a');
+  assert.deepEqual([$('kfnAcMesaj').textContent, $('kfnAcMesaj').className],
+    ['Yedek bu cihazın tarayıcı depolamasına sığmadı; hiçbir şey geri yüklenmedi, bu cihazdaki veriler olduğu gibi duruyor.', 'msg err'],
+    'a restore that does not fit says so and does not reload');
+  assert.deepEqual(snapshot(w), once, 'nothing of it stays written');
+  r = await dosyaAc(w, JSON.stringify(zarfla({ tur: 'yedek', veri: { jx_acct: '{}' } }, 'parola12')), 'parola12', 'bos.kfnyedek');
+  assert.equal(r.sonuc, 'Yedek açıldı, ancak içinde geri yüklenecek veri yok.');
   r = await dosyaAc(w, JSON.stringify(zarfla(D, 'parola12')), 'parola12');
   assert.equal($('kfnDevirOzet').textContent, '9-A sınıfı · 2 öğrenci · 2 kayıt · 2 form taslağı · devreden: Ayşe Kaya');
   assert.deepEqual(snapshot(w), once, 'opening writes nothing');
-  $('msg').hidden = true;
   $('kfnDevirYukle').click();
-  assert.equal($('msg').textContent, '9-A alındı: 2 öğrenci, 2 yeni kayıt, 1 form taslağı. Atlanan taslaklar: kfn_risk');
+  assert.equal($('kfnAcMesaj').textContent, '9-A alındı: 2 öğrenci, 2 yeni kayıt, 1 form taslağı. Atlanan taslaklar: kfn_risk');
   $('kfnUzerine').checked = true;
   $('kfnDevirYukle').click();
-  assert.equal($('msg').textContent, '9-A alındı: 2 öğrenci, 0 yeni kayıt, 2 form taslağı.');
+  assert.equal($('kfnAcMesaj').textContent, '9-A alındı: 2 öğrenci, 0 yeni kayıt, 2 form taslağı.');
 });

@@ -91,3 +91,24 @@ test('a sheet: header found below a title, name and surname joined, footers and 
   assert.equal(w.CZGIce.baslikBul([['Sınıf:', '', '10 / C'], ['Okul No', 'Adı Soyadı']], 'S').sinifVarsayilan, '10-C',
     'a class label with its value to the right');
 });
+
+test('the pupil\'s name column wins over any other person\'s "Adı Soyadı", wherever that stands', () => {
+  // Header, one pupil's row, the name that pupil must get.
+  const H = 'Hatice DEMİR';
+  const cases = [
+    [['Okul No', 'Yakını Adı Soyadı', 'Adı Soyadı'], ['55', H, 'Elif Demir'], 'Elif Demir'],
+    [['Okul No', 'Ebeveyn Adı Soyadı', 'Öğrencinin Adı Soyadı'], ['55', H, 'Elif Demir'], 'Elif Demir'],
+    [['Okul No', 'Sorumlu Kişi Adı Soyadı', 'ADI SOYADI'], ['55', H, 'Elif Demir'], 'Elif Demir'],
+    [['Okul No', 'Sınıf Öğretmeni Adı Soyadı', 'Öğrenci Adı Soyadı'], ['55', H, 'Elif Demir'], 'Elif Demir'],
+    [['Okul No', 'Öğretmen Adı Soyadı', 'Öğr. Adı Soyadı'], ['55', H, 'Elif Demir'], 'Elif Demir'],
+    [['Okul No', 'Yakını Adı Soyadı', 'Adı', 'Soyadı'], ['55', H, 'Elif', 'Demir'], 'Elif Demir'],
+    [['Okul No', 'Adı Soyadı', 'Ebeveyn Adı Soyadı'], ['55', 'Elif Demir', H], 'Elif Demir'],
+    [['Okul No', 'Yakını Ad Soyad', 'İsim Soyisim'], ['55', H, 'Elif Demir'], 'Elif Demir'],
+    // With no column said to be the pupil's, another "… Adı Soyadı" is all there is: it is read,
+    // and the screen questions the list before saving it.
+    [['Okul No', 'Yakını Adı Soyadı'], ['55', H], H],
+  ];
+  for (const [header, row, want] of cases) {
+    assert.equal(w.CZGIce.listeOku([header, row], 'x')[0].ad, want, header.join(' | '));
+  }
+});

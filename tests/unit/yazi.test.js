@@ -89,15 +89,34 @@ test('the number line, the heading in Turkish capitals and the addressee by dire
   assert.equal(YZ.yeni('Görev Yeri Belgesi Talep Dilekçesi', {}).muhatap, '.......... MÜDÜRLÜĞÜNE');
 });
 
-test('a petition: date on top, no number line or reference, the writer signs with the date, an address line below', () => {
+test('a petition: no number line or reference, its date once over the writer\'s signature, an address line below', () => {
   const { f, blocks } = build('İzin Dilekçesi (Öğretmen)');
   assert.deepEqual([f.yon, f.imza_ad, f.imza_unvan, f.konu], ['dilekce', 'Ayşe Kaya', 'Rehber Öğretmen', 'İzin Dilekçesi']);
-  assert.deepEqual(blocks[0], { t: 'p', x: 'Tarih: 16.12.2026' });
+  assert.deepEqual(blocks[0], { t: 'center', x: '\nATATÜRK ORTAOKULU MÜDÜRLÜĞÜNE\n' }, 'the addressee first');
+  assert.equal(blocks.filter(b => /^Tarih\b/.test(b.x || '')).length, 0, 'no second date line');
   assert.equal(blocks.filter(b => b.t === 'kv' || (b.x || '').startsWith('İlgi:') || b.x === 'Dağıtım:').length, 0);
   assert.deepEqual(blocks.find(b => b.t === 'onay'), { t: 'onay', sag: true, x: '', tarih: '16.12.2026', ad: 'Ayşe Kaya', unvan: 'Rehber Öğretmen' });
   assert.deepEqual(blocks.at(-1), { t: 'note', x: 'Adres / Telefon: ........' });
   assert.ok(texts(blocks).some(x => x.includes('16.12.2026 tarihinden başlamak üzere')), 'today\'s date in the text');
   assert.equal(YZ.yeni('İzin Dilekçesi (Öğretmen)', { ad: 'Can Ak', brans: 'Türkçe' }).imza_unvan, 'Türkçe Öğretmeni');
+});
+
+test('a petition names the writer\'s post from the profile\'s branch, and leaves the blank only without one', () => {
+  const cases = [
+    ['Rehberlik', 'Okulunuzda rehber öğretmen olarak görev yapmaktayım.'],
+    ['Rehber Öğretmen', 'Okulunuzda rehber öğretmen olarak görev yapmaktayım.'],
+    ['Psikolojik Danışman', 'Okulunuzda psikolojik danışman olarak görev yapmaktayım.'],
+    ['Türkçe', 'Okulunuzda Türkçe öğretmeni olarak görev yapmaktayım.'],
+    ['Din Kültürü ve Ahlak Bilgisi', 'Okulunuzda Din Kültürü ve Ahlak Bilgisi öğretmeni olarak görev yapmaktayım.'],
+    ['Sınıf Öğretmeni', 'Okulunuzda sınıf öğretmeni olarak görev yapmaktayım.'],
+    ['', 'Okulunuzda ........ öğretmeni olarak görev yapmaktayım.'],
+  ];
+  for (const [brans, want] of cases) {
+    for (const ad of ['İzin Dilekçesi (Öğretmen)', 'Ders Değişikliği / Ders Telafisi Dilekçesi']) {
+      assert.ok(YZ.yeni(ad, { ...PROFILE, brans }).metin.startsWith(want), `${ad} / ${brans}`);
+    }
+  }
+  assert.match(YZ.yeni('Görev Yeri Belgesi Talep Dilekçesi', PROFILE).metin, /tarihinden bu yana rehber öğretmen olarak görev yapmaktayım\./);
 });
 
 test('the reference: printed once from its fields, or kept as the letter\'s own a)/b) block with its attachment moved out', () => {
@@ -185,7 +204,7 @@ test('letters to parents speak of "our school", quote the absence rules and drop
   assert.ok(!lise.metin.includes('özürsüz devamsızlığı ........ günü'), 'the sentence with blank limits is replaced');
   const ilk = build('Devamsızlık Mektubu (İlkokul ve Ortaokul)', {}).f;
   assert.match(ilk.metin, /^Okulumuz \.{8} sınıfı/);
-  assert.match(ilk.metin, /idari para cezası uygulanabilir\. Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliğinin \.{8} maddesi gereğince öğrencinin özürsüz devamsızlığı 5, 10 ve 15 güne ulaştığında/);
+  assert.match(ilk.metin, /idari para cezası uygulanabilir\. Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliğinin 18 inci maddesi gereğince öğrencinin özürsüz devamsızlığı 5, 10 ve 15 güne ulaştığında/);
   assert.deepEqual(plain(ilk.dagitim), []);
 });
 

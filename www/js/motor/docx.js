@@ -64,7 +64,7 @@
     var satirlar = o.jc === "both" ? clean(s).split("\n") : [s];
     return satirlar.map(function (satir, i) {
       var son = i === satirlar.length - 1;
-      var oo = son ? o : Object.assign({}, o, { after: 0 });
+      var oo = son ? o : Object.assign({}, o, { after: 0, keep: o.keep && !o.sonuTut });
       if (i > 0) oo = Object.assign({}, oo, { before: 0 });
       return "<w:p>" + pPr(oo) + run(satir, oo) + "</w:p>";
     }).join("");
@@ -112,11 +112,14 @@
     if (!names.length) return "";
     var n = sutun === 2 || sutun === 4 ? sutun : 3;
     var out = "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/></w:tblPr><w:tblGrid/>";
+    // The signers stand together on one page: no row is split, and each row but the last keeps
+    // with the next.
     for (var i = 0; i < names.length; i += n) {
-      out += "<w:tr>";
+      var sonSatir = i + n >= names.length;
+      out += "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
       for (var k = i; k < i + n; k++) {
         var s = k < names.length ? "\n\n" + SIGN_LINE + "\n" + text(names[k]) : "";
-        out += "<w:tc>" + para(s, { jc: "center", after: 0 }) + "</w:tc>";
+        out += "<w:tc>" + para(s, { jc: "center", after: 0, keep: !sonSatir }) + "</w:tc>";
       }
       out += "</w:tr>";
     }
@@ -186,6 +189,9 @@
   function render(b, page, resimler, sonraki) {
     if (b.t === "resim") return resim(b, page, resimler);
     if (b.t === "h2" && sonraki && sonraki.t === "resim") return para(b.x, { b: true, before: 240, after: 80, keep: true });
+    // The signatures never stand alone on a page: the paragraph they sign (its last line, when it
+    // runs over several) goes with them.
+    if (b.t === "p" && sonraki && sonraki.t === "sign") return para(b.x, { jc: "both", after: 120, keep: true, sonuTut: true });
     return RENDER.hasOwnProperty(b.t) ? RENDER[b.t](b, page) : "";
   }
 
@@ -220,7 +226,12 @@
     var landscape = bl.some(function (b) { return b.t === "landscape"; });
     var page = landscape ? LANDSCAPE : PORTRAIT;
     var resimler = [];
-    var body = bl.map(function (b, i) { return render(b, page, resimler, bl[i + 1]); }).join("");
+    // The next block that reaches the page (a note for the screen writes nothing).
+    var body = bl.map(function (b, i) {
+      var j = i + 1;
+      while (j < bl.length && bl[j] && bl[j].t === "note" && bl[j].ekran) j++;
+      return render(b, page, resimler, bl[j]);
+    }).join("");
     // After a two-column stretch the last section goes on on the same page.
     var sections = bl.some(function (b) { return b.t === "colstart" || b.t === "colend"; });
     var ns = "xmlns:w=\"" + W_NS + "\"" + (resimler.length ? " xmlns:r=\"" + R_NS + "\" xmlns:wp=\"" + WP_NS + "\"" : "");

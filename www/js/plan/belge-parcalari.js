@@ -3,16 +3,29 @@
   // Small pieces the plan tools' documents and screens share: the plan heading, the office note,
   // the signature block, and the labelled text field a step draws.
 
-  // The official heading from the school name alone (the district line keeps its blank), then the
-  // school year and the title in capitals.
+  // The official heading from the school, province and district given, then the school year and
+  // the title in capitals.
   function planBasligi(p, baslik, yil) {
-    return ZV.resmiUst({ okul: (p || {}).okul }).concat([{
+    p = p || {};
+    return ZV.resmiUst({ okul: p.okul, il: p.il, ilce: p.ilce }).concat([{
       t: "h1", x: ((ZV.metin(yil).trim() || "2026-2027") + " EĞİTİM-ÖĞRETİM YILI " + ZV.metin(baslik)).toLocaleUpperCase("tr-TR")
     }]);
   }
 
+  // Advice to the user: on screen beside the preview, never on the signed paper or in the Word file.
   function ofisNotu() {
-    return { t: "note", x: "Çıktıyı kullanmadan önce kurumunuzun ve ilçe millî eğitim müdürlüğünün güncel evrak formatını kontrol ediniz. Bu belge resmî onay yerine geçmez." };
+    return { t: "note", ekran: true, x: "Çıktıyı kullanmadan önce kurumunuzun ve ilçe millî eğitim müdürlüğünün güncel evrak formatını kontrol ediniz. Bu belge resmî onay yerine geçmez." };
+  }
+
+  // Whether the profile is a guidance counsellor's: a branch that names guidance or counselling,
+  // but not a class guidance teacher's ("Sınıf Rehber Öğretmeni"), or, with no branch entered,
+  // this counsellor edition itself. A counsellor signs in the guidance
+  // teacher's place, never in the class or subject teacher's.
+  var REHBERLIK = /(^|\s)(rehber|rehberlik|pdr|psikolojik)(\s|$)/;
+  function rehberProfili(p) {
+    var b = ZV.metin((p || {}).brans).trim().toLocaleLowerCase("tr-TR");
+    if (b) return REHBERLIK.test(b) && b.indexOf("sınıf") < 0;
+    return ((window.ZV_PAKET || {}).tur || "tam") === "tam";
   }
 
   // sutun: 2 or 4 names a row instead of three.
@@ -39,5 +52,5 @@
     return h("label", {}, [etiket, kutu]);
   }
 
-  ZVX.belge = { planBasligi: planBasligi, ofisNotu: ofisNotu, imzaBlogu: imzaBlogu, alan: alan, metinAlani: metinAlani };
+  ZVX.belge = { planBasligi: planBasligi, ofisNotu: ofisNotu, rehberProfili: rehberProfili, imzaBlogu: imzaBlogu, alan: alan, metinAlani: metinAlani };
 })(window.ZV, window.ZVX = window.ZVX || {}, window.h);

@@ -3,7 +3,9 @@
   // The document of the individual plan (BEP or ZEP): heading, the pupil's key facts, current
   // performance, long- and short-term goals, method and materials, evaluation, and the signatures
   // of teacher, guidance teacher, head of the BEP development unit and parent. Every empty value
-  // prints as a dotted blank, so a printed plan can be completed by hand.
+  // prints as a dotted blank, so a printed plan can be completed by hand. The profile's name signs
+  // as the guidance teacher when the profile is a counsellor's, else as the teacher. The advice to
+  // the user stays on screen.
 
   var KISA_BOS = "…………";
   var UZUN_BOS = "…………………………………………";
@@ -30,8 +32,10 @@
     var kurum = deger(f.kurum) || deger(p.okul);
     var tarih = deger(f.tarih);
     var yontem = [deger(f.yontem), deger(f.arac)].filter(Boolean).join("\n");
-    return ZVX.belge.planBasligi({ okul: kurum }, tur === "ZEP" ? BASLIK.ZEP : BASLIK.BEP, deger(f.yil) || "2026-2027").concat([
-      { t: "note", x: UYARI },
+    var rehber = ZVX.belge.rehberProfili(p);
+    return ZVX.belge.planBasligi({ okul: kurum, il: p.il, ilce: p.ilce }, tur === "ZEP" ? BASLIK.ZEP : BASLIK.BEP,
+      deger(f.yil) || "2026-2027").concat([
+      { t: "note", ekran: true, x: UYARI },
       { t: "kv", rows: [
         ["Program türü", tur],
         ["Öğrenci", deger(f.ogr) || KISA_BOS],
@@ -47,8 +51,8 @@
       { t: "h2", x: "DEĞERLENDİRME VE İZLEME" }, paragraf(f.degerlendirme),
       ZVX.belge.ofisNotu(),
       ZVX.belge.imzaBlogu([
-        imza(deger(f.ogretmen) || deger(p.ad), "Öğretmen"),
-        imza(f.rehber, "Rehber öğretmen"),
+        imza(deger(f.ogretmen) || (rehber ? "" : deger(p.ad)), "Öğretmen"),
+        imza(deger(f.rehber) || (rehber ? deger(p.ad) : ""), "Rehber öğretmen"),
         imza(f.birim, "BEP geliştirme birimi başkanı"),
         imza(f.veli, "Veli")
       ], 2)

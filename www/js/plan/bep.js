@@ -50,12 +50,42 @@
     var bulunan = HV.suz(satirlar, alan, f._ara || "");
     kutu.textContent = "";
     if (!bulunan.length) { kutu.appendChild(h("p", { "class": "zvx-not zvx-hedef", text: "Bu seçimde hedef yok." })); return; }
-    bulunan.forEach(function (r) {
+    // Each button says which goal it adds, and only one button of the list is a Tab stop (the
+    // arrow keys move inside the list), so the keyboard passes the list with one Tab.
+    bulunan.forEach(function (r, i) {
       kutu.appendChild(h("div", { "class": "zvx-hedef" }, [
         h("span", { "class": "zvx-hedef-metin" }, [r.hedef, alan ? null : h("span", { "class": "zvx-hedef-alan", text: r.alan })]),
-        h("button", { type: "button", "class": "sec", title: "Uzun dönemli amaçlara ekle", on: { click: function () { ekle("uzun", r.hedef); } } }, "+ Uzun"),
-        h("button", { type: "button", "class": "sec", title: "Kısa dönemli amaçlara ekle", on: { click: function () { ekle("kisa", r.hedef); } } }, "+ Kısa")
+        h("button", { type: "button", "class": "sec", tabindex: i ? "-1" : "0", "aria-label": "Uzun döneme ekle: " + r.hedef,
+          title: "Uzun dönemli amaçlara ekle", on: { click: function () { ekle("uzun", r.hedef); } } }, "+ Uzun"),
+        h("button", { type: "button", "class": "sec", tabindex: "-1", "aria-label": "Kısa döneme ekle: " + r.hedef,
+          title: "Kısa dönemli amaçlara ekle", on: { click: function () { ekle("kisa", r.hedef); } } }, "+ Kısa")
       ]));
+    });
+  }
+
+  // Arrow keys in the goal list: up and down to the same button of the previous or next goal,
+  // left and right between "+ Uzun" and "+ Kısa", Home and End to the first and last goal. The
+  // button reached becomes the list's one Tab stop.
+  function listeKlavyesi(kutu) {
+    kutu.addEventListener("keydown", function (e) {
+      var satirlar = [].slice.call(kutu.querySelectorAll(".zvx-hedef")).filter(function (s) { return s.querySelector("button"); });
+      var dugme = e.target.closest ? e.target.closest("button") : null;
+      if (!dugme || !satirlar.length) return;
+      var satir = satirlar.indexOf(dugme.parentNode);
+      var sutun = [].indexOf.call(dugme.parentNode.querySelectorAll("button"), dugme);
+      var yeniSatir = satir, yeniSutun = sutun;
+      if (e.key === "ArrowDown") yeniSatir = Math.min(satir + 1, satirlar.length - 1);
+      else if (e.key === "ArrowUp") yeniSatir = Math.max(satir - 1, 0);
+      else if (e.key === "ArrowRight") yeniSutun = 1;
+      else if (e.key === "ArrowLeft") yeniSutun = 0;
+      else if (e.key === "Home") yeniSatir = 0;
+      else if (e.key === "End") yeniSatir = satirlar.length - 1;
+      else return;
+      e.preventDefault();
+      var hedef = satirlar[yeniSatir].querySelectorAll("button")[yeniSutun];
+      if (!hedef) return;
+      [].forEach.call(kutu.querySelectorAll("button"), function (b) { b.setAttribute("tabindex", b === hedef ? "0" : "-1"); });
+      hedef.focus();
     });
   }
 
@@ -106,7 +136,10 @@
     var alan = alanSecimi(satirlar, f);
     var ara = h("input", { type: "search", name: "_ara", placeholder: "Hedeflerde ara" });
     ara.value = ZV.metin(f._ara);
-    var liste = h("div", { "class": "zvx-hedefler", role: "group", "aria-label": "Örnek hedefler" });
+    var ipucu = h("p", { id: "zvxHedefIpucu", "class": "zvx-not zvx-genis",
+      text: "Listede hedefler arasında ok tuşlarıyla gezinin; Tab ile listeden çıkılır." });
+    var liste = h("div", { "class": "zvx-hedefler", role: "group", "aria-label": "Örnek hedefler", "aria-describedby": "zvxHedefIpucu" });
+    listeKlavyesi(liste);
     var uzun = genis(B.metinAlani(f, "uzun", "Uzun dönemli amaçlar", upd));
     var kisa = genis(B.metinAlani(f, "kisa", "Kısa dönemli amaçlar", upd));
     var alanlar = { uzun: uzun.querySelector("textarea"), kisa: kisa.querySelector("textarea") };
@@ -123,6 +156,7 @@
     c.appendChild(h("label", {}, ["Alan", alan]));
     c.appendChild(h("label", {}, ["Ara", ara]));
     c.appendChild(liste);
+    c.appendChild(ipucu);
     c.appendChild(havuzDuzenleyici(f, function () {
       satirlar = ZVX.havuzOku(f.tur);
       var yeni = alanSecimi(satirlar, f);
@@ -146,10 +180,28 @@
     c.appendChild(B.alan(f, "veli", "Veli (ad, isteğe bağlı)", "text", "", upd));
   }
 
+  // The profile's name goes into the signer's slot that is the user's own: a counsellor's into the
+  // guidance teacher's, anyone else's into the teacher's. A plan saved when the counsellor's name
+  // was put under "Öğretmen" by default gets it moved to its place.
+  function imzaciyiYerlestir(f) {
+    var ad = ZV.metin((window.P || {}).ad).trim();
+    if (!ad) return;
+    var bos = function (k) { return !ZV.metin(f[k]).trim(); };
+    if (!B.rehberProfili(window.P)) {
+      if (bos("ogretmen")) f.ogretmen = ad;
+      return;
+    }
+    if (bos("rehber")) {
+      if (ZV.metin(f.ogretmen).trim() === ad) f.ogretmen = "";
+      f.rehber = ad;
+    }
+  }
+
   function bepUI() {
     stilEkle();
     ZVX.ui.wizard({
       id: ID, baslik: "BEP / ZEP Planı", kaynak: KAYNAK, defaults: varsayilanlar, build: ZVX.ui.bepBuild,
+      yukle: imzaciyiYerlestir, prefill: false,
       steps: [
         { ad: "Öğrenci ve program", render: ogrenciAdimi },
         { ad: "Hedefler", render: hedefAdimi },

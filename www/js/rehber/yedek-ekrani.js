@@ -91,27 +91,47 @@
     ]);
   }
 
-  // What a decrypted backup offers: its size, the warning and the restore button.
-  function yedekSonucu(alan, Y) {
+  function sayiliAd(n, ad) { return n + " " + ad; }
+
+  // A backup's content in the words of the application: class lists, records, drafts, profile.
+  function yedekIcerigi(o) {
+    var parcalar = [];
+    if (o.sinif) parcalar.push(sayiliAd(o.sinif, "sınıf listesi") + " (" + sayiliAd(o.ogrenci, "öğrenci") + ")");
+    if (o.kayit) parcalar.push(sayiliAd(o.kayit, "rehberlik kaydı"));
+    if (o.taslak) parcalar.push(sayiliAd(o.taslak, "form taslağı"));
+    if (o.profil) {
+      var kim = [o.profil.ad, o.profil.okul].filter(function (x) { return x && x.trim(); }).join(", ");
+      parcalar.push("profil" + (kim ? " (" + kim + ")" : ""));
+    }
+    if (o.diger) parcalar.push("uygulama ayarları");
+    if (parcalar.length < 2) return parcalar.join("");
+    return parcalar.slice(0, -1).join(", ") + " ve " + parcalar[parcalar.length - 1];
+  }
+
+  // What a decrypted backup offers: what it holds, the warning and the restore button.
+  function yedekSonucu(alan, Y, bildir) {
     var girdiler = KFN.yedekDenetle(Y);
+    if (!girdiler.length) {
+      alan.appendChild(h("div", { "class": "kfn-uyari", text: "Yedek açıldı, ancak içinde geri yüklenecek veri yok." }));
+      return;
+    }
     var dugme = h("button", { id: "kfnGeriYukle", type: "button" }, "Geri yükle");
     dugme.addEventListener("click", function () {
-      var r = KFN.geriYukle(girdiler);
-      if (r.yazilamayan) {
-        mesaj("Yedeğin " + r.yazilamayan + " kayıt alanı yazılamadı (depolama alanı dolu olabilir); " + r.yazilan +
-          " kayıt alanı geri yüklendi. Yer açıp yeniden geri yükleyin.", true);
+      if (!KFN.geriYukle(girdiler).yazildi) {
+        bildir("Yedek bu cihazın tarayıcı depolamasına sığmadı; hiçbir şey geri yüklenmedi, bu cihazdaki veriler olduğu gibi duruyor.", true);
         return;
       }
-      mesaj("Yedek geri yüklendi. Sayfa yenileniyor…");
+      dugme.disabled = true;
+      bildir("Yedek geri yüklendi. Sayfa yenileniyor…");
       setTimeout(function () { window.location.reload(); }, 900);
     });
-    alan.appendChild(h("div", { "class": "kfn-uyari", text: "Yedek açıldı: " + girdiler.length +
-      " kayıt alanı. Geri yüklerseniz bu cihazdaki aynı adlı veriler yedektekilerle değişir." }));
+    alan.appendChild(h("div", { id: "kfnYedekOzet", "class": "kfn-uyari", text: "Yedek açıldı: " + yedekIcerigi(KFN.yedekOzeti(girdiler)) +
+      ". Geri yüklerseniz bu cihazdaki aynı adlı veriler yedektekilerle değişir." }));
     alan.appendChild(dugme);
   }
 
   // What a decrypted transfer offers: its summary, the overwrite box and the take-over button.
-  function devirSonucu(alan, D) {
+  function devirSonucu(alan, D, bildir) {
     var T = KFN.devirDenetle(D);
     var satir = T.sinif + " sınıfı · " + T.liste.length + " öğrenci · " + T.kayitlar.length + " kayıt · " +
       Object.keys(T.formlar).length + " form taslağı" + (T.ogretmen ? " · devreden: " + T.ogretmen : "");
@@ -119,8 +139,8 @@
     var dugme = h("button", { id: "kfnDevirYukle", type: "button" }, "Sınıfı al");
     dugme.addEventListener("click", function () {
       var r;
-      try { r = KFN11.devirAl(T, kutu.checked); } catch (e) { alan.textContent = ""; hata(e); return; }
-      mesaj(T.sinif + " alındı: " + r.liste + " öğrenci, " + r.kayit + " yeni kayıt, " + r.form + " form taslağı" +
+      try { r = KFN11.devirAl(T, kutu.checked); } catch (e) { alan.textContent = ""; bildir(hataMetni(e), true); return; }
+      bildir(T.sinif + " alındı: " + r.liste + " öğrenci, " + r.kayit + " yeni kayıt, " + r.form + " form taslağı" +
         (r.atlanan.length ? ". Atlanan taslaklar: " + r.atlanan.join(", ") : "."));
     });
     alan.appendChild(h("p", { id: "kfnDevirOzet", text: satir }));
@@ -129,16 +149,42 @@
     alan.appendChild(dugme);
   }
 
+  // The screen's own failures carry Turkish messages; anything the browser throws (a file that
+  // cannot be read, a payload that is not JSON) is said in Turkish instead of its English text.
+  function hataMetni(e) {
+    if (e && e.constructor === Error && e.message) return e.message;
+    return "Dosya açılamadı: içeriği okunamadı ya da beklenen biçimde değil.";
+  }
+
+  // The chosen file's text as an envelope; an empty or cut-off file gets a Turkish reason instead
+  // of the parser's English.
+  function zarfOku(metin) {
+    if (!metin.trim()) throw new Error("Dosya boş; yedek ya da devir dosyası değil.");
+    try { return JSON.parse(metin); } catch (e) {
+      throw new Error("Dosya okunamadı: içeriği eksik ya da bozuk (yarıda kesilmiş olabilir). Dosyayı yeniden indirip deneyin.");
+    }
+  }
+
   function acmaKarti() {
     var dosya = null;
     var secici = h("input", { type: "file", id: "kfnDosya", accept: ".kfnyedek,.kfndevir,.json", hidden: true });
     var secilen = h("span", { id: "kfnSecilen", text: "Dosya seçilmedi." });
     var sonuc = h("div", { id: "kfnSonuc", "aria-live": "polite" });
     var parola = parolaAlani("Parola", "dosyanın parolası", "off");
+    // This card's messages stand right under its button, where the user is looking.
+    var satir = h("p", { id: "kfnAcMesaj", role: "status", "aria-live": "polite", hidden: true });
+    function bildir(metin, hataMi) {
+      satir.textContent = metin;
+      satir.className = hataMi ? "msg err" : "msg";
+      satir.hidden = false;
+      if (typeof satir.scrollIntoView === "function") satir.scrollIntoView({ block: "nearest" });
+    }
+    function sustur() { satir.hidden = true; satir.textContent = ""; }
     secici.addEventListener("change", function () {
       dosya = secici.files && secici.files[0] ? secici.files[0] : null;
       secilen.textContent = dosya ? "Seçilen: " + dosya.name : "Dosya seçilmedi.";
       sonuc.textContent = "";
+      sustur();
     });
     var sec = h("button", { type: "button", "class": "sec" }, "Dosya seç");
     sec.addEventListener("click", function () { secici.click(); });
@@ -147,24 +193,29 @@
       var yazilan = parola.girdi.value;
       parola.girdi.value = "";
       sonuc.textContent = "";
-      if (!dosya) { mesaj("Önce dosya seçin.", true); return; }
+      sustur();
+      if (!dosya) { bildir("Önce dosya seçin.", true); return; }
       dosya.text().then(function (metin) {
-        return KFN11.coz(JSON.parse(metin), yazilan);
+        return KFN11.coz(zarfOku(metin), yazilan);
       }).then(function (yuk) {
         var tur = yuk && typeof yuk === "object" ? yuk.tur : undefined;
-        if (tur === "yedek") yedekSonucu(sonuc, yuk);
-        else if (tur === "devir") devirSonucu(sonuc, yuk);
+        if (tur === "yedek") yedekSonucu(sonuc, yuk, bildir);
+        else if (tur === "devir") devirSonucu(sonuc, yuk, bildir);
         else throw new Error("Tanınmayan dosya türü.");
       }).catch(function (e) {
         sonuc.textContent = "";
-        hata(e);
+        bildir(hataMetni(e), true);
       });
+    });
+    parola.girdi.addEventListener("keydown", function (e) {
+      if (e.key === "Enter") { e.preventDefault(); ac.click(); }
     });
     return kart("Yedeği geri yükle / devir dosyasını al", [
       h("p", { text: ".kfnyedek dosyası bu cihazdaki verilerin yerine geçer. .kfndevir dosyası yalnız o sınıfı ekler; diğer sınıflarınıza dokunmaz." }),
       h("p", {}, [sec, " ", secilen, secici]),
       h("div", { "class": "kfn-izgara" }, [parola.etiket]),
       ac,
+      satir,
       sonuc
     ]);
   }

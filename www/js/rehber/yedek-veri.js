@@ -154,28 +154,111 @@
     return sonuc;
   }
 
-  // The backup payload reduced to the keys a restore may write, in order; a map whose values are
-  // not all stored texts fails as a bad file.
+  function metinlerMi(l) { return Array.isArray(l) && l.every(function (x) { return typeof x === "string"; }); }
+
+  // A line of the record log as the log writes it; the pupil's hash `o` may be missing.
+  function kayitSatiriMi(r) {
+    return duzNesne(r) && typeof r.id === "string" && KAYIT_ID.test(r.id) && typeof r.t === "string" && ISO.test(r.t) &&
+      typeof r.s === "string" && (r.o === undefined || (typeof r.o === "string" && OZET.test(r.o))) &&
+      Number.isSafeInteger(r.z) && r.z >= 0 && (r.m === undefined || typeof r.m === "string");
+  }
+
+  // The shape each known key's value must have; the modules that read these keys would otherwise
+  // take a wrong shape for "nothing stored" (a text in place of the class lists empties them all).
+  var SEKIL = {
+    zv_siniflar: function (v) {
+      return duzNesne(v) && Object.keys(v).every(function (k) {
+        var c = v[k];
+        return duzNesne(c) && (c.zaman === undefined || (typeof c.zaman === "number" && isFinite(c.zaman))) &&
+          Array.isArray(c.ogrenciler) && c.ogrenciler.every(function (o) {
+            return duzNesne(o) && metinMi(o.no) && metinMi(o.ad);
+          });
+      });
+    },
+    zv_profil_v1: function (v) {
+      return duzNesne(v) && Object.keys(v).every(function (k) {
+        return typeof v[k] === "string" || (k === "zumre" && metinlerMi(v[k]));
+      });
+    },
+    zv_rehber_kayit: function (v) { return Array.isArray(v) && v.every(kayitSatiriMi); },
+    zv_bep_havuz: function (v) {
+      return duzNesne(v) && (v.BEP === undefined || metinlerMi(v.BEP)) && (v.ZEP === undefined || metinlerMi(v.ZEP));
+    },
+    kfn_icmal_v1: function (v) {
+      return duzNesne(v) && Object.keys(v).every(function (k) {
+        return duzNesne(v[k]) && v[k].tur === "kfnrapor" && typeof v[k].sinif === "string";
+      });
+    },
+    yz_state_v1: duzNesne,
+    zv_open: duzNesne
+  };
+
+  function sekilDenetcisi(k) {
+    if (Object.prototype.hasOwnProperty.call(SEKIL, k)) return SEKIL[k];
+    return taslakAnahtariMi(k) ? duzNesne : null;
+  }
+
+  // The backup payload reduced to the keys a restore may write, in order. Every value must be a
+  // stored text, and the value of every key the application knows must have that key's shape;
+  // one that does not fails the whole file, so a restore writes all of a file or nothing of it.
   function yedekDenetle(Y) {
     if (!duzNesne(Y) || Y.tur !== "yedek" || !duzNesne(Y.veri)) throw new Error(YEDEK_GECERSIZ);
     var girdiler = [];
     Object.keys(Y.veri).forEach(function (k) {
-      if (typeof Y.veri[k] !== "string") throw new Error(YEDEK_GECERSIZ);
-      if (!DEPO.tasinmazMi(k)) girdiler.push([k, Y.veri[k]]);
+      var ham = Y.veri[k];
+      if (typeof ham !== "string") throw new Error(YEDEK_GECERSIZ);
+      if (DEPO.tasinmazMi(k)) return;
+      var denetle = sekilDenetcisi(k);
+      if (denetle) {
+        var v;
+        try { v = JSON.parse(ham); } catch (e) { throw new Error(YEDEK_GECERSIZ); }
+        if (!denetle(v)) throw new Error(YEDEK_GECERSIZ);
+      }
+      girdiler.push([k, ham]);
     });
     return girdiler;
   }
 
-  // Writes the checked entries; a key that cannot be written (storage full) is counted, not fatal.
+  // What a checked backup holds, in words: its class lists and pupils, records, drafts, profile.
+  function yedekOzeti(girdiler) {
+    var o = { sinif: 0, ogrenci: 0, kayit: 0, taslak: 0, profil: null, diger: 0 };
+    girdiler.forEach(function (g) {
+      var k = g[0];
+      if (k === "zv_siniflar") {
+        var d = JSON.parse(g[1]);
+        Object.keys(d).forEach(function (c) { o.sinif++; o.ogrenci += d[c].ogrenciler.length; });
+      } else if (k === "zv_rehber_kayit") o.kayit = JSON.parse(g[1]).length;
+      else if (taslakAnahtariMi(k)) o.taslak++;
+      else if (k === "zv_profil_v1") o.profil = JSON.parse(g[1]);
+      else o.diger++;
+    });
+    return o;
+  }
+
+  // Writes the checked entries all or none: when one cannot be written (storage full), every key
+  // already written gets its earlier value back, newest first, so each step returns to a state the
+  // storage held before and fits again. Gives whether the backup was written.
   function geriYukle(girdiler) {
-    var yazilamayan = 0;
-    girdiler.forEach(function (g) { if (!DEPO.yazMetin(g[0], g[1])) yazilamayan++; });
-    return { yazilan: girdiler.length - yazilamayan, yazilamayan: yazilamayan };
+    var onceki = [];
+    for (var i = 0; i < girdiler.length; i++) {
+      var k = girdiler[i][0];
+      var eski = hamOku(k);
+      if (!DEPO.yazMetin(k, girdiler[i][1])) {
+        for (var j = onceki.length - 1; j >= 0; j--) {
+          if (onceki[j][1] === null) DEPO.sil(onceki[j][0]);
+          else DEPO.yazMetin(onceki[j][0], onceki[j][1]);
+        }
+        return { yazildi: false, yazilan: 0 };
+      }
+      onceki.push([k, eski]);
+    }
+    return { yazildi: true, yazilan: girdiler.length };
   }
 
   KFN.devirDenetle = devirDenetle;
   KFN.yedekDenetle = yedekDenetle;
   KFN.geriYukle = geriYukle;
+  KFN.yedekOzeti = yedekOzeti;
   KFN11.tumVeri = tumVeri;
   KFN11.devirVeri = devirVeri;
   KFN11.devirAl = devirAl;

@@ -26,6 +26,18 @@
   // A header that names a parent or guardian is never the pupil's name, whatever else it says.
   var VELI = /(^| )(veli|vasi|anne|baba)/;
 
+  // Whether a name column names the pupil: a bare "Adı Soyadı", "Adı", "İsim", or one said to be
+  // the pupil's ("Öğrencinin Adı Soyadı", "Öğr. Adı"). Any other "… Adı Soyadı" (a relative, a
+  // parent, a responsible person, the class teacher) names someone else; it is taken only when the
+  // sheet has no pupil's name column.
+  function ogrenciAdiMi(hucre) {
+    var f = sade(hucre).replace(/[._:]/g, " ").replace(/\s+/g, " ").trim();
+    var m = /(^| )(ad|adi|isim)( |soyad|$)/.exec(f);
+    if (!m) return true;
+    var once = f.slice(0, m.index).trim();
+    return once === "" || /^(ogrenci|ogrencinin|ogr)$/.test(once);
+  }
+
   // The kind of a column from its header: no, ad, soyad, sinif, sube, ders, soru, puan or "".
   function alanTuru(hucre) {
     var f = sade(hucre).replace(/[._:]/g, " ").replace(/\s+/g, " ").trim();
@@ -129,12 +141,15 @@
     for (i = 0; i < Math.min(60, rows.length); i++) sutunSayisi = Math.max(sutunSayisi, satir(i).length);
     var b = { satir: bas, sutunlar: [], sinifVarsayilan: "" };
     TURLER.forEach(function (t) { b[t] = -1; });
+    var baskaAdi = -1;
     for (var s = 0; s < sutunSayisi; s++) {
       var baslik = bas >= 0 ? metin(satir(bas)[s]).trim() : "";
       var tur = bas >= 0 ? alanTuru(satir(bas)[s]) : "";
       b.sutunlar.push({ index: s, baslik: baslik || "Sütun " + (s + 1), tur: tur });
+      if (tur === "ad" && !ogrenciAdiMi(baslik)) { if (baskaAdi < 0) baskaAdi = s; continue; }
       if (TURLER.indexOf(tur) >= 0 && b[tur] < 0) b[tur] = s;
     }
+    if (b.ad < 0) b.ad = baskaAdi;
     if (bas >= 0) {
       b.sinifVarsayilan = ustBilgi(rows, bas, sayfaAdi);
       return b;
@@ -174,6 +189,7 @@
 
   CZGIce.sade = sade;
   CZGIce.alanTuru = alanTuru;
+  CZGIce.ogrenciAdiMi = ogrenciAdiMi;
   CZGIce.sinifCoz = sinifCoz;
   CZGIce.noCoz = noCoz;
   CZGIce.ustBilgi = ustBilgi;

@@ -101,6 +101,49 @@
     if (alan) alan.textContent = metin;
   }
 
+  // A list in which many pupils carry one and the same name was most likely read from a column that
+  // names someone else (a parent, the class teacher). It is found per class: a name shared by at
+  // least three pupils and by at least half of the pupils that have a name.
+  function ortakAd(gelen) {
+    var bulunan = null;
+    Object.keys(gelen || {}).some(function (k) {
+      var sayac = new Map(), adli = 0;
+      (Array.isArray(gelen[k]) ? gelen[k] : []).forEach(function (o) {
+        var ad = o && o.ad !== undefined && o.ad !== null ? String(o.ad).trim() : "";
+        if (!ad) return;
+        adli++;
+        var anahtar = ad.toLocaleUpperCase("tr-TR").replace(/\s+/g, " ");
+        var v = sayac.get(anahtar) || { ad: ad, sayi: 0 };
+        v.sayi++;
+        sayac.set(anahtar, v);
+      });
+      sayac.forEach(function (v) {
+        if (!bulunan && v.sayi >= 3 && v.sayi * 2 >= adli) bulunan = { sinif: k, ad: v.ad, sayi: v.sayi, toplam: adli };
+      });
+      return !!bulunan;
+    });
+    return bulunan;
+  }
+
+  // Asks on the screen whether such a list is to be saved; the promise gives true for "save".
+  function sor(dosyaAdi, o) {
+    var yer = $("zvekSoru");
+    if (!yer) return Promise.resolve(false);
+    return new Promise(function (cevap) {
+      function bitir(kaydet) { yer.textContent = ""; yer.hidden = true; cevap(kaydet); }
+      var sinif = o.sinif.charAt(0) === "?" ? o.sinif.slice(1) : o.sinif;
+      var hayir = h("button", { type: "button", on: { click: function () { bitir(false); } } }, "Kaydetme");
+      yer.textContent = "";
+      yer.appendChild(h("p", {}, [h("b", { text: dosyaAdi + ": " }),
+        sinif + " listesinde " + o.toplam + " öğrenciden " + o.sayi + " tanesinin adı aynı: \u201c" + o.ad + "\u201d. " +
+        "Ad sütunu öğrencinin değil, veli ya da öğretmen gibi başka birinin adı olabilir. Bu liste yine de kaydedilsin mi?"]));
+      yer.appendChild(h("div", { "class": "bar" }, [
+        h("button", { type: "button", on: { click: function () { bitir(true); } } }, "Yine de kaydet"), hayir]));
+      yer.hidden = false;
+      hayir.focus();
+    });
+  }
+
   // One run: the files strictly one after another; a failing file is named in the final message.
   function iceAktar(dosyalar) {
     dosyalar = [].slice.call(dosyalar || []);
@@ -111,10 +154,14 @@
       zincir = zincir.then(function () {
         ilerleme((i + 1) + "/" + dosyalar.length + ": " + dosya.name + " okunuyor…");
         return ZVEK.dosyaOku(dosya).then(function (gelen) {
-          var s = ZVEK.birlestir(gelen);
-          toplam.sinif += s.sinif;
-          toplam.ogrenci += s.ogrenci;
-          ilerleme((i + 1) + "/" + dosyalar.length + ": " + dosya.name + " – " + s.sinif + " sınıf, " + s.ogrenci + " öğrenci");
+          var supheli = ortakAd(gelen);
+          return (supheli ? sor(dosya.name, supheli) : Promise.resolve(true)).then(function (kaydet) {
+            if (!kaydet) { hatalar.push(dosya.name + ": kaydedilmedi (aynı ad tekrarlanıyor)"); return; }
+            var s = ZVEK.birlestir(gelen);
+            toplam.sinif += s.sinif;
+            toplam.ogrenci += s.ogrenci;
+            ilerleme((i + 1) + "/" + dosyalar.length + ": " + dosya.name + " – " + s.sinif + " sınıf, " + s.ogrenci + " öğrenci");
+          });
         }, function (e) {
           hatalar.push(dosya.name + ": " + ((e && e.message) || "okunamadı"));
         });
@@ -182,6 +229,7 @@
       "Listeler bu cihazda kalır; yalnızca eşitlemeyi açarsanız kendi hesabınıza gider." }));
     birakmaAlani().forEach(function (el) { w.appendChild(el); });
     w.appendChild(h("p", { id: "zvekIlerleme", "class": "zvek-kucuk", role: "status", "aria-live": "polite" }));
+    w.appendChild(h("div", { id: "zvekSoru", "class": "zvek-kart zvek-soru", role: "alert", hidden: true }));
     w.appendChild(yardimKarti());
     w.appendChild(h("div", { id: "zvekSListe" }));
     listeyiCiz();
@@ -189,4 +237,5 @@
 
   ZVEK.arac(KAYIT, ekran);
   ZVEK.iceAktar = iceAktar;
+  ZVEK.ortakAd = ortakAd;
 })(window.ZV, window.ZVEK = window.ZVEK || {}, window.h);

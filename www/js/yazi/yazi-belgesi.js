@@ -3,7 +3,8 @@
   // The layout of a letter by the rules of official correspondence: the heading, the number line
   // ("Sayı", "Konu", date on the right), the addressee, the reference, the body, the signature, the
   // attachments ("Ek:" / "Ekler:") and the distribution ("Dağıtım:", "Gereği:", "Bilgi:"). A
-  // petition to the school has its date on top, no number line and the writer's address below.
+  // petition to the school has no number line; its date stands once, over the writer's signature,
+  // and the writer's address below.
 
   var metin = ZV.metin;
   var BOS = "........";
@@ -56,8 +57,6 @@
       out = ZV.resmiUst({ ilce: f.ilce, il: f.il, okul: f.okul });
       out.push({ t: "kv", rows: [["Sayı", dolu(f.sayi) || "E-........-........-........"], ["Konu", dolu(f.konu) || BOS],
         ["Tarih", dolu(f.tarih) ? ZV.trDate(dolu(f.tarih)) : ZV.bos.tarih]] });
-    } else {
-      out.push({ t: "p", x: "Tarih: " + ZV.trDate(dolu(f.tarih)) });
     }
     // The addressee stands apart from the number line and the text, with a blank line on each side.
     out.push({ t: "center", x: "\n" + (dolu(f.muhatap) || BOS) + "\n" });

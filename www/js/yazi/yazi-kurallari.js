@@ -51,6 +51,16 @@
     return kok ? ZV.okulBasligi(kok) : "";
   }
 
+  // The writer's post as a petition says it ("Türkçe öğretmeni", "rehber öğretmen"), from the
+  // profile's branch; without a branch, a blank before "öğretmeni".
+  function gorev(brans) {
+    var u = ZV.unvan(brans, "");
+    if (!u) return BOS + " öğretmeni";
+    var m = /^(.*) Öğretmeni$/.exec(u);
+    if (m && !/^(Rehber|Sınıf|Sınıf Rehber)$/.test(m[1])) return m[1] + " öğretmeni";
+    return u.toLocaleLowerCase("tr-TR");
+  }
+
   function doldur(sablon, f, yon) {
     return metin(sablon).replace(/\{([^{}]+)\}/g, function (tam, ad) {
       var k = /^kapanış:(.*)$/.exec(ad);
@@ -64,6 +74,7 @@
         case "il": return dolu(f.il) || BOS;
         case "ilçe": return dolu(f.ilce) || BOS;
         case "müdür": return dolu(f.mudur) || BOS;
+        case "görev": case "gorev": return gorev(f.brans);
         case "tarih_bugun": case "bugün": return ZV.trDate(dolu(f.tarih));
         default: return tam;
       }
@@ -79,7 +90,7 @@
     "içinde özürsüz devamsızlığı 10 günü veya toplam devamsızlığı 30 günü aşan öğrenci, ders puanları ne olursa olsun " +
     "başarısız sayılır. Aynı maddenin dördüncü fıkrası gereğince devamsızlığın 5 inci, 15 inci ve 25 inci günlerinde " +
     "veliye bildirim yapılır.";
-  var ILKOKUL_BILDIRIMI = "Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliğinin ........ maddesi gereğince " +
+  var ILKOKUL_BILDIRIMI = "Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliğinin 18 inci maddesi gereğince " +
     "öğrencinin özürsüz devamsızlığı 5, 10 ve 15 güne ulaştığında veliye ayrıca bildirim yapılır.";
 
   // A letter to parents speaks of "our school", names no school in its opening and quotes the rule.
@@ -144,7 +155,7 @@
       sablon: ad, yon: yon, tarih: ZV.isGunuBugun(), sayi: detsis ? "E-" + detsis + "-........-........" : "",
       konu: metin(ad).replace(/\s*\([^()]*\)\s*$/, ""), ilgi_var: metin(T[ad]).indexOf("İlgi:") >= 0,
       ilgi_gonderen: "", ilgi_tarih: "", ilgi_sayi: "", ilgiMetinde: false,
-      okul: metin(P.okul), il: metin(P.il), ilce: metin(P.ilce), mudur: metin(P.mudur),
+      okul: metin(P.okul), il: metin(P.il), ilce: metin(P.ilce), mudur: metin(P.mudur), brans: metin(P.brans),
       muhatap: "", metin: "", ek: [], dagitim: [], imza_ad: "", imza_unvan: ""
     };
     f.muhatap = muhatap(ad, yon, f);

@@ -5,7 +5,7 @@
   // the letter is made (yazi-kurallari.js).
   YZ.metinEkle("Öğretmen Dilekçeleri", [
     ["İzin Dilekçesi (Öğretmen)", "dilekce", "izin mazeret izni dilekçe öğretmen gün rapor", [
-      "Okulunuzda ........ öğretmeni olarak görev yapmaktayım. ........ nedeniyle {tarih_bugun} tarihinden başlamak üzere " +
+      "Okulunuzda {görev} olarak görev yapmaktayım. ........ nedeniyle {tarih_bugun} tarihinden başlamak üzere " +
         "........ (........) gün süreyle mazeret izni kullanmak istiyorum.",
       "İzinli olacağım günlerdeki derslerimin aksamaması için ........ ile görüşülmüş olup derslerimin telafisi, döndüğümde " +
         "okul müdürlüğünce uygun görülecek program çerçevesinde yapılacaktır.",
@@ -14,12 +14,12 @@
       "{kapanış:gerek}"
     ]],
     ["Görev Yeri Belgesi Talep Dilekçesi", "dilekce", "görev yeri belgesi görev belgesi hizmet belgesi kadro", [
-      "Okulunuzda ..../..../20.. tarihinden bu yana ........ öğretmeni olarak görev yapmaktayım.",
+      "Okulunuzda ..../..../20.. tarihinden bu yana {görev} olarak görev yapmaktayım.",
       "........ kurumuna verilmek üzere görev yerimi, kadro durumumu ve göreve başlama tarihimi gösterir belgenin tarafıma " +
         "verilmesi hususunda gereğini {kapanış:rica}"
     ]],
     ["Ders Değişikliği / Ders Telafisi Dilekçesi", "dilekce", "ders değişikliği telafi ders saati program değişikliği", [
-      "Okulunuzda ........ öğretmeni olarak görev yapmaktayım. ..../..../20.. tarihinde ........ nedeniyle ........ sınıfında " +
+      "Okulunuzda {görev} olarak görev yapmaktayım. ..../..../20.. tarihinde ........ nedeniyle ........ sınıfında " +
         "işleyemediğim / işleyemeyeceğim ........ dersinin ........ saatini aşağıda belirttiğim şekilde telafi etmek istiyorum.",
       "Telafi edilecek ders: ........\nSınıf / şube: ........\nTelafi tarihi ve saati: ..../..../20.. – ........\n" +
         "Değişiklik yapılan öğretmen (varsa): ........",
