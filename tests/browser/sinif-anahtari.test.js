@@ -131,7 +131,6 @@ test('the summary\'s chart heading stays on the chart\'s page in print and in Wo
   await page.evaluate(() => sel('kfn_icmal'));
   await page.locator('#doc img').waitFor();
   const [word] = await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
-  assert.match(word.suggestedFilename(), /^Okul_Rehberlik_İcmali_\d\d\.\d\d\.\d{4}\.docx$/);
   const docx = path.join(dir, 'icmal.docx');
   await word.saveAs(docx);
   await page.emulateMedia({ media: 'print' });
@@ -150,6 +149,7 @@ test('the summary\'s chart heading stays on the chart\'s page in print and in Wo
   const picturePages = run('pdfimages', ['-list', wordPdf]).split('\n').slice(2).filter(Boolean).map(l => Number(l.trim().split(/\s+/)[0]));
   assert.ok(wordAt > 0 && picturePages.length > 0);
   assert.ok(picturePages.every(p => p === wordAt), `Word: heading on page ${wordAt}, chart on ${picturePages}`);
+  assert.match(word.suggestedFilename(), /^Okul_Rehberlik_İcmali_\d\d\.\d\d\.\d{4}\.docx$/);
   assert.deepEqual(errors, []);
 });
 
