@@ -100,16 +100,17 @@ test('the counsellor drops twelve files, sees the list and the messages, and tak
   await page.evaluate(() => sel('kfn_icmal'));
   await page.locator('#kfnIcDosya').setInputFiles(files);
   await page.waitForFunction(() => /rapor/.test(document.getElementById('msg').textContent));
-  assert.equal(await page.locator('#msg').innerText(), '7 yeni, 1 güncellenen rapor, 1 eski dosya atlandı. Okunamayan: ' +
-    'bozuk.kfnrapor: dosya okunamadı (bozuk ya da eksik JSON); yedek.kfnyedek: rapor dosyası değil; liste.json: rapor dosyası değil');
+  assert.equal(await page.locator('#msg').innerText(), '6 yeni, 1 güncellenen rapor, 1 eski dosya atlandı. Okunamayan: ' +
+    'bozuk.kfnrapor: dosya okunamadı (bozuk ya da yarım kalmış); 6-B-metin-sayilar.kfnrapor: sınıf mevcudu "22" kabul edilmedi; ' +
+    'sayılar 0 ya da daha büyük tam sayı olmalı; yedek.kfnyedek: rapor dosyası değil; liste.json: rapor dosyası değil');
   assert.equal(await page.locator('#msg').getAttribute('class'), 'msg err');
-  assert.equal(await page.locator('#kfnIcListe h3').innerText(), `6 sınıfın raporu (${YEAR})`);
+  assert.equal(await page.locator('#kfnIcListe h3').innerText(), `5 sınıfın raporu (${YEAR})`);
   const rows = await page.$$eval('#kfnIcListe tbody tr', rs => rs.map(r => [...r.cells].slice(0, 3).map(c => c.innerText)));
-  assert.deepEqual(rows, [['5-A', '—', '27'], ['5-B', 'Öğretmen 5-B', '26'], ['5-C', 'Öğretmen 5-C', '18'], ['6-B', 'Öğretmen 6-B', ''],
-    ['7-B', 'Hasan Çelik', '5'], ['8-A', 'Öğretmen 8-A', '24']], 'class order; the newer 8-A and 5-C kept; a text size reads as none');
-  assert.equal(await page.locator('#kfnIcListe .kfn-uyari').innerText(), 'Raporu gelmeyen sınıflar (Sınıf Listelerim\'e göre): 6-A, 8-B');
+  assert.deepEqual(rows, [['5-A', '—', '27'], ['5-B', 'Öğretmen 5-B', '26'], ['5-C', 'Öğretmen 5-C', '18'],
+    ['7-B', 'Hasan Çelik', '5'], ['8-A', 'Öğretmen 8-A', '24']], 'class order; the newer 8-A and 5-C kept; the file with text counts refused');
+  assert.equal(await page.locator('#kfnIcListe .kfn-uyari').innerText(), 'Raporu gelmeyen sınıflar (Sınıf Listelerim\'e göre): 6-A, 6-B, 8-B');
   const doc = await page.locator('#doc').innerText();
-  assert.match(doc, /TOPLAM\s+100\s+7\s+1\s+2\s+4\s+3\s+2\s+1\s+1\s+1/, 'the total row of the preview');
+  assert.match(doc, /TOPLAM\s+100\s+7\s+1\s+2\s+4\s+1\s+2\s+1\s+1\s+1/, 'the total row of the preview');
   const chart = page.locator('#doc img[alt="Sınıflara göre çalışma sayıları grafiği"]');
   await chart.waitFor();
   assert.ok(await chart.evaluate(i => i.complete && i.naturalWidth > 0), 'the browser draws the chart in the preview');
@@ -124,13 +125,13 @@ test('the counsellor drops twelve files, sees the list and the messages, and tak
   const pdfText = run('pdftotext', ['-enc', 'UTF-8', path.join(dir, 'icmal.pdf'), '-']).replace(/\s+/g, ' ');
   for (const want of [`${YEAR} EĞİTİM-ÖĞRETİM YILI OKUL REHBERLİK ÇALIŞMALARI İCMALİ`, 'ÇANKAYA KAYMAKAMLIĞI', 'Işık Ortaokulu Müdürlüğü',
     'GRAFİK: SINIFLARA GÖRE ÇALIŞMA SAYILARI', 'AYLARA GÖRE TOPLAM ÇALIŞMA SAYISI', 'SINIF RİSK HARİTALARI ÖZETİ', 'Akran arabuluculuğu eğitimi (7-B)',
-    '=1+1 formül değil (5-C)', 'RAPORU GELMEYEN SINIFLAR', '6-A, 8-B', 'Deniz Ak', 'Mehmet ÖZ']) {
+    '=1+1 formül değil (5-C)', 'RAPORU GELMEYEN SINIFLAR', '6-A, 6-B, 8-B', 'Deniz Ak', 'Mehmet ÖZ']) {
     assert.ok(pdfText.includes(want), `the Word file lacks ${JSON.stringify(want)}`);
   }
-  assert.match(run('pdftotext', ['-layout', '-enc', 'UTF-8', path.join(dir, 'icmal.pdf'), '-']), /^\s*TOPLAM +100 +7 +1 +2 +4 +3 +2 +1 +1 +1\s*$/m,
+  assert.match(run('pdftotext', ['-layout', '-enc', 'UTF-8', path.join(dir, 'icmal.pdf'), '-']), /^\s*TOPLAM +100 +7 +1 +2 +4 +1 +2 +1 +1 +1\s*$/m,
     'the total row, on a landscape page');
   assert.match(run('pdfinfo', [path.join(dir, 'icmal.pdf')]), /Page size: +841\.\d+ x 595\.\d+ pts/);
-  assert.match(pdfText, /3 sınıfta risk haritası çalışması yapıldı; 29 öğrenciden 6 öğrencide/);
+  assert.match(pdfText, /2 sınıfta risk haritası çalışması yapıldı; 29 öğrenciden 5 öğrencide/);
   for (const [, ad] of PUPILS) assert.ok(!pdfText.includes(ad));
   await page.locator('#bPrint').click();
   await page.waitForFunction(() => window.__baski === 1);
@@ -150,16 +151,16 @@ test('the counsellor drops twelve files, sees the list and the messages, and tak
     assert.equal(typeof total[c], 'number');
     assert.equal(total[c], body.reduce((s, r) => s + r[c], 0), `column ${sheet('Sınıflar')[0][c]}`);
   }
-  assert.deepEqual(total.slice(2), [100, 7, 1, 2, 4, 3, 2, 1, 1, 1]);
+  assert.deepEqual(total.slice(2), [100, 7, 1, 2, 4, 1, 2, 1, 1, 1]);
   assert.deepEqual(sheet('Risk özeti').filter(r => typeof r[1] === 'number' && r[1]), [['Devamsızlık', 3], ['Akademik güçlük', 1], ['Akran zorbalığına maruz kalma', 1], ['Ekonomik güçlük', 1]]);
-  assert.deepEqual(sheet('Aylar').slice(1).filter(r => r[1]), [['Eylül', 1], ['Ekim', 9], ['Kasım', 3], ['Aralık', 1], ['Şubat', 2], ['Mart', 1], ['Nisan', 2]],
-    'July never shows; the text counts of 6-B count 0');
+  assert.deepEqual(sheet('Aylar').slice(1).filter(r => r[1]), [['Eylül', 1], ['Ekim', 7], ['Kasım', 3], ['Aralık', 1], ['Şubat', 2], ['Mart', 1], ['Nisan', 2]],
+    'July never shows; the refused 6-B adds nothing');
   run('soffice', [`-env:UserInstallation=${profile}`, '--headless', '--norestore', '--convert-to',
     'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1', '--outdir', dir, xlsx]);
   const csv = name => fs.readFileSync(path.join(dir, `icmal-${name}.csv`), 'utf8').trim().split('\n');
-  assert.equal(csv('Sınıflar').at(-1), 'TOPLAM,,100,7,1,2,4,3,2,1,1,1');
+  assert.equal(csv('Sınıflar').at(-1), 'TOPLAM,,100,7,1,2,4,1,2,1,1,1');
   assert.ok(csv('Sınıflar').includes('5-A,,27,0,0,0,4,0,0,1,0,0'));
   assert.equal(csv('Risk özeti').length, 13);
-  assert.equal(csv('Aylar')[2], 'Ekim,9');
+  assert.equal(csv('Aylar')[2], 'Ekim,7');
   assert.deepEqual(errors, []);
 });

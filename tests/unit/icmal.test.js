@@ -30,8 +30,11 @@ test('importing: the newest file of a class and year is kept; bad files are name
     [[['9a-eski.kfnrapor', report('9-A')]], '0 yeni, 0 güncellenen rapor, 1 eski dosya atlandı.', 'msg'],
     [[['bozuk.kfnrapor', '{"tur":"kfnrapor",'], ['yedek.kfnyedek', { tur: 'kfnyedek', v: 1, veri: 'xx' }], ['dizi.json', [1, 2]],
       ['sinifsiz.kfnrapor', report('')], ['sayi-sinif.kfnrapor', report(9)], ['9b.kfnrapor', report('9-B')]],
-      '1 yeni, 0 güncellenen rapor. Okunamayan: bozuk.kfnrapor: dosya okunamadı (bozuk ya da eksik JSON); yedek.kfnyedek: rapor dosyası değil; ' +
+      '1 yeni, 0 güncellenen rapor. Okunamayan: bozuk.kfnrapor: dosya okunamadı (bozuk ya da yarım kalmış); yedek.kfnyedek: rapor dosyası değil; ' +
       'dizi.json: rapor dosyası değil; sinifsiz.kfnrapor: rapor dosyası değil; sayi-sinif.kfnrapor: rapor dosyası değil', 'msg err'],
+    // Another spelling of a class is that class: the later file replaces it, the older is skipped.
+    [[['9-a-son.kfnrapor', report('9/a', { olusturma: '2027-06-03T09:00:00.000Z' })], ['9A-eski.kfnrapor', report('9A')]],
+      '0 yeni, 1 güncellenen rapor, 1 eski dosya atlandı.', 'msg'],
   ];
   w.sel('kfn_icmal');
   for (const [files, message, cls] of steps) {
@@ -40,7 +43,37 @@ test('importing: the newest file of a class and year is kept; bad files are name
   }
   const store = JSON.parse(w.localStorage.getItem('kfn_icmal_v1'));
   assert.deepEqual(Object.keys(store).sort(), ['2026-2027|9-A', '2026-2027|9-B']);
-  assert.equal(store['2026-2027|9-A'].olusturma, '2027-06-02T09:00:00.000Z');
+  assert.deepEqual([store['2026-2027|9-A'].olusturma, store['2026-2027|9-A'].sinif], ['2027-06-03T09:00:00.000Z', '9-A']);
+});
+
+test('importing: a count that is not a whole number from 0 up refuses its file, with the reason in plain words', async () => {
+  const { window: w, $ } = await page();
+  const refused = [
+    ['eksi.kfnrapor', { sayilar: { rehber_ogrenci_gorusme: -5 } }, '"Öğrenci görüşmesi" sayısı -5 kabul edilmedi'],
+    ['otuz.kfnrapor', { mevcut: 'otuz' }, 'sınıf mevcudu "otuz" kabul edilmedi'],
+    ['metin.kfnrapor', { sayilar: { veli: '3' } }, '"Veli toplantısı" sayısı "3" kabul edilmedi'],
+    ['kesir.kfnrapor', { mevcut: 28.5 }, 'sınıf mevcudu 28.5 kabul edilmedi'],
+    ['bep.kfnrapor', { sayilar: { bep_zep: -1 } }, '"BEP / ZEP planı" sayısı -1 kabul edilmedi'],
+    ['ay.kfnrapor', { aylik: { 'Ekim': { veli: -2 } } }, 'Ekim ayındaki "Veli toplantısı" sayısı -2 kabul edilmedi'],
+    ['ay-adi.kfnrapor', { aylik: { 'Ekm': { veli: 2 } } }, 'ay adı "Ekm" tanınmadı'],
+    ['ay-metin.kfnrapor', { aylik: { 'Kasım': 'çok' } }, 'Kasım ayının sayıları okunamadı'],
+    ['risk.kfnrapor', { risk: { ogrenci: 30, riskli: 2, alanlar: { dev: -1 } } }, 'risk alanı "Devamsızlık" sayısı -1 kabul edilmedi'],
+    ['risk-ogr.kfnrapor', { risk: { ogrenci: '30', riskli: 2 } }, 'risk haritasındaki öğrenci sayısı "30" kabul edilmedi'],
+    ['risk-metin.kfnrapor', { risk: 'çok' }, 'risk haritası bölümü okunamadı'],
+    ['sayilar.kfnrapor', { sayilar: [5] }, 'çalışma sayıları okunamadı'],
+  ];
+  w.sel('kfn_icmal');
+  for (const [name, fields, reason] of refused) {
+    await w.KFN.icIceAl([file(w, name, report('9-A', fields))]);
+    const words = reason.startsWith('ay adı') || reason.endsWith('okunamadı') ? '' : '; sayılar 0 ya da daha büyük tam sayı olmalı';
+    assert.deepEqual([$('msg').textContent, $('msg').className], [`0 yeni, 0 güncellenen rapor. Okunamayan: ${name}: ${reason}${words}`, 'msg err'], name);
+  }
+  // Names that would reach an object's prototype are one refused name, not two classes.
+  await w.KFN.icIceAl([file(w, 'p1.kfnrapor', report('__proto__')), file(w, 'p2.kfnrapor', report('__PROTO__')), file(w, 'iyi.kfnrapor', report('9-B', { mevcut: 0 }))]);
+  assert.equal($('msg').textContent, '1 yeni, 0 güncellenen rapor. Okunamayan: p1.kfnrapor: sınıf adı "__proto__" bir sınıf adı değil; ' +
+    'p2.kfnrapor: sınıf adı "__PROTO__" bir sınıf adı değil');
+  assert.deepEqual(Object.keys(JSON.parse(w.localStorage.getItem('kfn_icmal_v1'))), ['2026-2027|9-B']);
+  assert.doesNotMatch($('msg').textContent, /JSON/);
 });
 
 test('totals: counts read from files are numbers or 0, months and areas that are not objects are skipped', async () => {
@@ -58,6 +91,10 @@ test('totals: counts read from files are numbers or 0, months and areas that are
     ['risk maps pool; a class without one does not count', [report('9-A', { risk: { ogrenci: 30, riskli: 4, alanlar: { dev: 3, eko: 1 }, tarih: '' } }),
       report('9-B', { risk: { ogrenci: 28, riskli: 2, alanlar: { dev: 1, izo: 2, bilinmez: 1 } } }), report('10-A')],
       { mevcut: 90, sayilar: {}, aylik: {}, risk: { sinif: 2, ogrenci: 58, riskli: 6, alanlar: { dev: 4, eko: 1, izo: 2, bilinmez: 1 } } }],
+    ['a record kept before counts were checked: a negative or broken count is 0, never subtracted',
+      [report('9-A', { mevcut: -30, sayilar: { veli: -5, rehber_gozlem: 2.5 }, aylik: { 'Ekim': { veli: -5 } }, risk: { ogrenci: 30, riskli: -4, alanlar: { dev: -1 } } }),
+        report('9-B', { mevcut: 20, sayilar: { veli: 2 }, aylik: { 'Ekim': { veli: 2 } } })],
+      { mevcut: 20, sayilar: { veli: 2, rehber_gozlem: 0 }, aylik: { 'Ekim': 2 }, risk: { sinif: 1, ogrenci: 30, riskli: 0, alanlar: { dev: 0 } } }],
     ['keys that name the prototype stay data', [report('9-A', { sayilar: JSON.parse('{"__proto__": 4, "constructor": 2}'), aylik: JSON.parse('{"__proto__": {"veli": 1}}') })],
       JSON.parse('{"mevcut":30,"sayilar":{"__proto__":4,"constructor":2},"aylik":{"__proto__":1},"risk":{"sinif":0,"ogrenci":0,"riskli":0,"alanlar":{}}}')],
   ];
@@ -137,7 +174,7 @@ test('the chart after the counts table: only with a count above zero, one bar pe
     ['zero and text counts only', [report('9-A', { sayilar: { veli: '3', rehber_gozlem: 0, kfn_risk: '2' } }), report('9-B')], null],
     ['counts, a text count, a hostile class and teacher', [report('9-A', { sayilar: { veli: '3', kfn_risk: 2 } }),
       report(hostile, { ogretmen: teacher, sayilar: { rehber_ogrenci_gorusme: 4, veli: 1 } }), report('10-A')],
-      [['9-A', '2'], [hostile, '5'], ['10-A', '0']]],
+      [['9-A', '2'], [hostile.toLocaleUpperCase('tr-TR'), '5'], ['10-A', '0']]],
   ];
   for (const [name, records, bars] of cases) {
     const store = {};
@@ -186,7 +223,7 @@ test('the chart at forty classes: one bar each, the drawing taller rather than t
   assert.ok(forty.boy > 3 * three.boy, [forty.boy, three.boy].join(' > 3 × '));
   const labels = groups.map(g => g.querySelector('text').textContent);
   assert.ok(labels.every(l => [...l].length <= 16), labels.join());
-  assert.ok(labels.some(l => /^9-A Fen ve.*…$/.test(l)), labels.join());
+  assert.ok(labels.some(l => /^9-AFENVETEKNO.*…$/.test(l)), labels.join());
 });
 
 test('the workbook: three sheets, numbers as numbers, a teacher\'s "=" text stays text, an empty year named after the current one', async () => {
@@ -227,18 +264,20 @@ test('a library that fails to load is reported in Turkish', async () => {
   assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Excel yazıcı yüklenemedi.']);
 });
 
-test('a hostile file on the screen: read with its bad members as 0, listed, and the preview still drawn', async () => {
-  const { window: w, $ } = await page();
-  w.sel('kfn_icmal');
+test('a hostile file on the screen is refused; one kept before counts were checked is listed with a warning, its bad counts 0', async () => {
   const hostile = { tur: 'kfnrapor', sinif: '9-A', egitim_yili: '2026-2027', olusturma: { x: 1 }, ogretmen: ['<b>x</b>'], mevcut: '30',
     sayilar: { veli: '3', rehber_gozlem: 1e400, kfn_risk: 2 }, aylik: [['Ekim', 3]], risk: 'çok', yilsonu: { oneri: '<img src=x onerror=alert(1)>' } };
+  const { window: w, $ } = await page({ kfn_icmal_v1: { '2026-2027|9-A': hostile } });
+  w.sel('kfn_icmal');
   const input = $('kfnIcDosya');
   Object.defineProperty(input, 'files', { configurable: true, value: [file(w, 'kotu.kfnrapor', hostile)] });
   input.dispatchEvent(new w.Event('change'));
   await wait(20);
-  assert.equal($('msg').textContent, '1 yeni, 0 güncellenen rapor.');
+  assert.equal($('msg').textContent, '0 yeni, 0 güncellenen rapor. Okunamayan: kotu.kfnrapor: sınıf mevcudu "30" kabul edilmedi; ' +
+    'sayılar 0 ya da daha büyük tam sayı olmalı');
   const row = [...$('kfnIcListe').querySelectorAll('tbody td')].map(td => td.textContent);
   assert.deepEqual(row.slice(0, 4), ['9-A', '—', '', '—']);
+  assert.match($('kfnIcListe').textContent, /Şu raporlarda geçersiz sayılar var, bunlar 0 sayıldı: 9-A\./);
   const doc = $('doc').textContent;
   assert.doesNotMatch(doc, /Önizleme hatası/);
   assert.match(doc, /9-A……000000020TOPLAM/, 'the bad counts are 0, the good one counts');

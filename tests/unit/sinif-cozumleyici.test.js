@@ -49,7 +49,8 @@ test('school numbers', () => {
 });
 
 test('class keys, class order and class keys from file names', () => {
-  const norm = [['09-a', '9-A'], ['9/A', '9-A'], ['9 A', '9-A'], ['9. Sınıf A', '9-A'], ['9A', '9A'], ['13-A', '13-A'],
+  const norm = [['09-a', '9-A'], ['9/A', '9-A'], ['9 A', '9-A'], ['9. Sınıf A', '9-A'], ['9A', '9-A'], ['9a', '9-A'], ['9-a', '9-A'], ['11. Sınıf D Şubesi', '11-D'], ['11-d', '11-D'], ['11D', '11-D'],
+    ['9-A Sınıfı', '9-A'], ['12a', '12-A'], ['9 Sınıfı', '9SINIFI'], ['9ı', '9-I'], ['13A', '13A'], ['13-A', '13-A'], ['__proto__', '__PROTO__'],
     ['  9 - a ', '9-A'], ['özel grup', 'ÖZELGRUP'], ['', '']];
   for (const [text, want] of norm) assert.equal(w.ZVEK.sinifNorm(text), want, text);
   const keys = ['12-A', '?liste', 'HAZ-A', '9-B', 'ANA-B', '10-A', '9-A', '1-A', 'ÖZEL', '8-Ç', '8-C', 'ANA-A', 'ZEKA'];

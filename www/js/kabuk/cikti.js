@@ -7,9 +7,11 @@
   var K = ZV.kabuk = ZV.kabuk || {};
 
   // Title and date, with every run of characters outside the safe set made one blank and every run
-  // of white space one underscore.
+  // of white space one underscore. A screen whose menu title carries a hint in parentheses names
+  // its file on its own (`dosyaAdi`), so the hint never becomes part of the file's name.
   function fname(ext) {
-    var ad = ZV.metin(window.cur && window.cur.baslik) + " " + ZV.trDate(window.F && window.F.tarih);
+    var cur = window.cur || {};
+    var ad = ZV.metin(cur.dosyaAdi || cur.baslik) + " " + ZV.trDate(window.F && window.F.tarih);
     return ad.replace(/[^A-Za-z0-9_çğıöşüâîûÇĞIİÖŞÜÂÎÛ .\-]+/g, " ").replace(/\s+/g, "_") + "." + ext;
   }
 

@@ -42,7 +42,7 @@
     stilEkle();
     var f = degerler(arac);
     var kayit = Object.assign({}, ZV.get(arac.id) || {}, {
-      id: arac.id, baslik: arac.baslik, kaynak: arac.kaynak || "",
+      id: arac.id, baslik: arac.baslik, dosyaAdi: arac.dosyaAdi, kaynak: arac.kaynak || "",
       build: function (p, v) { return arac.build(p || window.P || {}, v || f); }
     });
     var w = document.getElementById("work");

@@ -41,19 +41,30 @@
     kutu.textContent = "";
     var L = KFN11.icRaporlar(f.ey);
     kutu.appendChild(h("h3", { text: L.length + " sınıfın raporu (" + KFN.yilVeya(f.ey) + ")" }));
+    var listede = KFN.listedeOlmayanlar(L);
     if (L.length) {
       kutu.appendChild(h("div", { "class": "kfn-tablo" }, h("table", { "class": "kfn-t" }, [
         h("thead", {}, h("tr", {}, ["Sınıf", "Öğretmen", "Mevcut", "Dosya tarihi"].map(function (b) { return h("th", { text: b }); })
           .concat(h("th", {}, h("span", { hidden: true, text: "İşlem" }))))),
         h("tbody", {}, L.map(function (ham) {
           var r = KFN.icOku(ham);
-          return h("tr", {}, [h("td", { text: r.sinif }), h("td", { text: r.ogretmen || "—" }),
+          var yok = listede.indexOf(r.sinif) >= 0;
+          return h("tr", {}, [h("td", { text: yok ? r.sinif + " (sınıf listelerinde yok)" : r.sinif }), h("td", { text: r.ogretmen || "—" }),
             h("td", { text: r.mevcut ? String(r.mevcut) : "" }), h("td", { text: KFN.dosyaTarihi(r.olusturma) }),
             h("td", {}, h("button", { type: "button", title: "Raporu kaldır", "aria-label": r.sinif + " raporunu kaldır", on: {
               click: function () { KFN11.icSil(ham); liste(kutu, f, guncelle); guncelle(); }
             } }, "−"))]);
         }))
       ])));
+    }
+    if (listede.length) {
+      kutu.appendChild(h("p", { "class": "kfn-uyari", text: "Sınıf Listelerim'de olmayan sınıfların raporu: " + listede.join(", ") +
+        ". Sınıf adı yanlış yazılmış olabilir; doğruysa o sınıfın listesini ekleyin." }));
+    }
+    var bozuk = L.filter(function (r) { return KFN.icSayiHatasi(r); }).map(function (r) { return KFN.sinifNorm(r.sinif); });
+    if (bozuk.length) {
+      kutu.appendChild(h("p", { "class": "kfn-uyari", text: "Şu raporlarda geçersiz sayılar var, bunlar 0 sayıldı: " + bozuk.join(", ") +
+        ". Raporu kaldırıp sınıftan yeni dosya isteyin." }));
     }
     var eksik = KFN.eksikSiniflar(L);
     if (eksik.length) {
@@ -116,6 +127,7 @@
     ZVX.ui.wizard({
       id: id,
       baslik: BASLIK,
+      dosyaAdi: "Okul Rehberlik İcmali",
       kaynak: "Sınıf rehber öğretmenlerinin Sınıf Rapor Dosyası (.kfnrapor) çıktılarından oluşturulur; öğrenci adı içermez.",
       prefill: false,
       defaults: function () { return { ey: KFN.egitimYili(), tarih: KFN.bugun(), rehber: "", not: "" }; },

@@ -52,6 +52,8 @@
   function sinifNorm(s) { return ZVEK.sinifNorm(s); }
   // The class keys of the store that are not waiting for a name, in class order.
   function hazirSiniflar() { return ZVEK.hazirAnahtarlar(); }
+  // A class that no class list holds, while lists exist.
+  function listedeYok(s) { return ZVEK.listedeYok(s); }
   function sinifSirasi(a, b) { return ZVEK.sinifSirasi(metin(a), metin(b)); }
 
   // "9 A" → "9-A", "2026/2027" → "2026-2027": letters (Turkish ones too), digits, "_", "." and "-"
@@ -80,6 +82,7 @@
   KFN.yilVeya = yilVeya;
   KFN.sinifNorm = sinifNorm;
   KFN.hazirSiniflar = hazirSiniflar;
+  KFN.listedeYok = listedeYok;
   KFN.sinifSirasi = sinifSirasi;
   KFN.dosyaAdi = dosyaAdi;
   KFN.sayi = sayi;

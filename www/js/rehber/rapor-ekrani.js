@@ -47,6 +47,10 @@
       return null;
     }
     kutu.appendChild(h("h3", { text: r.sinif + " · " + r.egitim_yili + " · mevcut " + (r.mevcut || "—") }));
+    if (KFN.listedeYok(r.sinif)) {
+      kutu.appendChild(h("p", { "class": "kfn-uyari", text: r.sinif + " Sınıf Listelerim'de yok. Sınıf adını denetleyin; " +
+        "dosya bu adla gider ve rehber öğretmen onu ayrı bir sınıf olarak görür." }));
+    }
     kutu.appendChild(h("div", { "class": "kfn-tablo" }, h("table", { "class": "kfn-t" }, [
       h("thead", {}, h("tr", {}, [h("th", { text: "Çalışma" }), h("th", { text: "Sayı" })])),
       h("tbody", {}, KFN.ISLER.map(function (is) {

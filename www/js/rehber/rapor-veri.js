@@ -25,7 +25,7 @@
     var sayilar = {}, aylik = {};
     ZVEK.kayitlar().forEach(function (k) {
       var t = metin(k.t);
-      if (t < aralik.bas || t > aralik.son || metin(k.s) !== s) return;
+      if (t < aralik.bas || t > aralik.son || KFN.sinifNorm(k.s) !== s) return;
       var id = metin(k.id);
       arttir(sayilar, id);
       var ay = KFN.ayAdi(t);

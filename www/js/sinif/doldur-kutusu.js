@@ -40,5 +40,40 @@
     ]));
   }
 
-  ZVEK.doldurKutusuKur = function () { ZV.kanca.ekle("ekranCizildi", kutuEkle); };
+  // The monthly report opens on the month we are in (July and August: June, the school year's last).
+  function buAy() {
+    var m = new Date().getMonth();
+    return ZVEK.AYLAR[m >= 8 ? m - 8 : m <= 5 ? m + 4 : 9];
+  }
+  function varsayilanlar(f, t) {
+    if (t && t.id === "kfn_aylik") f.ay = buAy();
+    return f;
+  }
+
+  // "Öğrenci mevcudu" follows the class list of the chosen class while it is empty or still holds
+  // the number this box wrote; a number the user typed stays.
+  function mevcutBagla(t, F, ortam) {
+    var form = ortam && ortam.form;
+    if (!t || !ACIKLAMA.hasOwnProperty(t.id) || !form) return;
+    var sinif = form.querySelector("input[name=\"sinif\"]"), mevcut = form.querySelector("input[name=\"mevcut\"]");
+    if (!sinif || !mevcut) return;
+    var yazilan = null;
+    function doldur() {
+      var s = sinif.value.trim() || ZV.metin((window.P || {}).sinif).trim();
+      var n = s ? ZVEK.ogrenciler(s).length : 0;
+      var yeni = n ? String(n) : "";
+      if ((mevcut.value.trim() && mevcut.value !== yazilan) || mevcut.value === yeni) return;
+      mevcut.value = yazilan = yeni;
+      mevcut.dispatchEvent(new Event("input", { bubbles: true }));
+    }
+    sinif.addEventListener("input", doldur);
+    sinif.addEventListener("change", doldur);
+    doldur();
+  }
+
+  ZVEK.doldurKutusuKur = function () {
+    ZV.kanca.ekle("ekranCizildi", kutuEkle);
+    ZV.kanca.ekle("varsayilanlar", varsayilanlar);
+    ZV.kanca.ekle("formAcildi", mevcutBagla);
+  };
 })(window.ZV, window.DEPO, window.ZVEK = window.ZVEK || {}, window.h);

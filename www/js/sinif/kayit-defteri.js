@@ -119,7 +119,7 @@
     kayitlar().forEach(function (k) {
       var t = metin(k.t);
       if (t < bas || t > son) return;
-      if (sinif && k.s && k.s !== sinif) return;
+      if (sinif && k.s && ZVEK.sinifNorm(k.s) !== sinif) return;
       var a = sayimAnahtari(k);
       sayi[a] = (sayi[a] || 0) + 1;
     });

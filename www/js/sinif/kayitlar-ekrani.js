@@ -11,6 +11,13 @@
     return ZVEK.kayitEtiketi(k.id) || String(k.id);
   }
 
+  // The class as one key, however the form had it typed; a class that no class list holds says so.
+  function sinifMetni(s, hazir) {
+    var k = ZVEK.sinifNorm(s);
+    if (!k) return "—";
+    return hazir.length && hazir.indexOf(k) < 0 ? k + " (sınıf listelerinde yok)" : k;
+  }
+
   function ozet(l) {
     var sayi = {};
     l.forEach(function (k) {
@@ -44,10 +51,11 @@
       return h("tr", {}, [h("td", { text: s[0] }), h("td", { text: String(s[1]) })]);
     })));
     kutu.appendChild(h("h3", { text: "Kayıtlar" }));
+    var hazir = ZVEK.hazirAnahtarlar().map(ZVEK.sinifNorm);
     var sirali = l.slice().sort(function (a, b) { return a.t < b.t ? 1 : a.t > b.t ? -1 : (b.z || 0) - (a.z || 0); }).slice(0, EKRANDA);
     kutu.appendChild(tablo(["Tarih", "Kayıt", "Sınıf", h("span", { "class": "hidden", text: "İşlem" })], sirali.map(function (k) {
       return h("tr", { "data-z": String(k.z) }, [
-        h("td", { text: ZV.trDate(k.t) }), h("td", { text: etiket(k) }), h("td", { text: k.s || "—" }),
+        h("td", { text: ZV.trDate(k.t) }), h("td", { text: etiket(k) }), h("td", { text: sinifMetni(k.s, hazir) }),
         h("td", {}, h("button", { type: "button", title: "Kaydı sil", "aria-label": "Kaydı sil", on: {
           click: function () { ZVEK.kayitSil(k.z); ciz(w); }
         } }, "−"))

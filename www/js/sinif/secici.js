@@ -85,10 +85,38 @@
     girdi.setAttribute("autocomplete", "off");
   }
 
-  // Binds the fields of the work area that are not bound yet. Nothing happens before a first list.
+  // A field that holds one class (not "Sınıf rehber öğretmeni" and the like).
+  function tekSinifAlaniMi(girdi) {
+    var e = kucuk(etiketMetni(girdi));
+    return girdi.name === "sinif" || e === "sınıf" || e === "sınıfı" || e.indexOf("sınıf/şube") === 0;
+  }
+
+  // A class typed as "9a", "9/A" or "11. Sınıf D Şubesi" becomes its key (9-A, 11-D) when the
+  // field is left, and the form takes the new value as if it had been typed. A text that names
+  // no grade and section stays as written.
+  function anahtaraCevir(e) {
+    var girdi = e.target;
+    var k = ZVEK.sinifNorm(girdi.value);
+    if (!/^(\d{1,2}|ANA|HAZ)-\S$/.test(k) || k === girdi.value) return;
+    girdi.value = k;
+    girdi.dispatchEvent(new Event("input", { bubbles: true }));
+  }
+
+  function sinifAlanlariniBagla(w) {
+    [].forEach.call(w.querySelectorAll("input:not([data-zvek-anahtar])"), function (girdi) {
+      var tur = (girdi.getAttribute("type") || "text").toLowerCase();
+      var sinif = (tur === "text" || tur === "search") && tekSinifAlaniMi(girdi);
+      girdi.setAttribute("data-zvek-anahtar", sinif ? "1" : "0");
+      if (sinif) girdi.addEventListener("change", anahtaraCevir);
+    });
+  }
+
+  // Binds the fields of the work area that are not bound yet. Suggestions wait for a first list.
   function bagla() {
     var w = document.getElementById("work");
-    if (!w || !Object.keys(ZVEK.siniflar()).length) return;
+    if (!w) return;
+    sinifAlanlariniBagla(w);
+    if (!Object.keys(ZVEK.siniflar()).length) return;
     sinifOnerileriniYenile();
     [].forEach.call(w.querySelectorAll("input:not([data-zvek])"), function (girdi) {
       var tur = (girdi.getAttribute("type") || "text").toLowerCase();

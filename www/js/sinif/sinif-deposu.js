@@ -40,10 +40,33 @@
 
   function bekleyenMi(k) { return metin(k).charAt(0) === "?"; }
 
+  // A grade and its section written the ways people write them when no separator is asked for:
+  // "9A", "11d", "9-A Sınıfı", "9 A sınıfı" (a class list never holds such a text, a form often does).
+  var SES = "[ıiIİ]";
+  var SINIF_SOZU = "[sS]" + SES + "[nN]" + SES + "[fF]" + SES + "?";
+  var YALIN = new RegExp("^(\\d{1,2})\\s*\\.?\\s*(?:" + SINIF_SOZU + "\\s*[-\\/ .]|[-\\/ .])?\\s*([A-Za-zÇĞİÖŞÜçğıöşü])" +
+    "(?:\\s*(?:[şŞsS][uU][bB][eE](?:[sS]" + SES + ")?|" + SINIF_SOZU + "))?$");
+
+  function yalinSinif(s) {
+    var m = s.length <= 30 ? YALIN.exec(s) : null;
+    var n = m ? parseInt(m[1], 10) : 0;
+    return n >= 1 && n <= 12 ? n + "-" + m[2].toLocaleUpperCase("tr-TR") : "";
+  }
+
+  // The one class key of a class text, wherever a class is typed, stored, compared or shown:
+  // "9A", "9a", "9/A", "9-a" are 9-A; "11. Sınıf D Şubesi" and "11-d" are 11-D.
+  // Every record of the log is compared through it, so the keys of texts already seen are kept.
+  var normlar = new Map();
   function sinifNorm(text) {
     var s = metin(text).trim();
     if (!s) return "";
-    return CZGIce.sinifCoz(s) || s.toLocaleUpperCase("tr-TR").replace(/\s+/g, "");
+    var k = normlar.get(s);
+    if (k === undefined) {
+      k = CZGIce.sinifCoz(s) || yalinSinif(s) || s.toLocaleUpperCase("tr-TR").replace(/\s+/g, "");
+      if (normlar.size >= 2000) normlar.clear();
+      normlar.set(s, k);
+    }
+    return k;
   }
 
   // Class order: ANA, grades 1-8, HAZ, grades 9-12, then everything else; ties by Turkish collation.
@@ -60,6 +83,14 @@
 
   function anahtarlar() { return Object.keys(siniflar()).sort(karsilastir); }
   function hazirAnahtarlar() { return anahtarlar().filter(function (k) { return !bekleyenMi(k); }); }
+
+  // A class that no class list holds, while class lists exist: shown as such wherever it appears,
+  // so a mistyped class is never counted apart unseen. Without any list nothing is "missing".
+  function listedeYok(sinif) {
+    var k = sinifNorm(sinif);
+    var hazir = hazirAnahtarlar();
+    return !!k && hazir.length > 0 && !hazir.some(function (x) { return x === k || sinifNorm(x) === k; });
+  }
 
   function liste(kayit) { return kayit && Array.isArray(kayit.ogrenciler) ? kayit.ogrenciler : []; }
 
@@ -137,6 +168,7 @@
   ZVEK.anahtarlar = anahtarlar;
   ZVEK.hazirAnahtarlar = hazirAnahtarlar;
   ZVEK.bekleyenMi = bekleyenMi;
+  ZVEK.listedeYok = listedeYok;
   ZVEK.adlandir = adlandir;
   ZVEK.sinifSil = sil;
   ZVEK.tumunuSil = tumunuSil;
