@@ -250,6 +250,13 @@
     }, true);
   }
 
+  // A form counted here keeps the date typed into its draft when it opens again (when it has a date
+  // field): printed again, it is the same event on the same day, so it is recorded once.
+  ZV.kabuk = ZV.kabuk || {};
+  ZV.kabuk.tarihKalir = function (t) {
+    return !!t && turMu(t.id) && (t.alan || []).some(function (a) { return a && a.k === "tarih" && a.type === "date"; });
+  };
+
   ZVEK.KAYIT_AD = KAYIT_AD;
   ZVEK.kayitlar = kayitlar;
   ZVEK.kayitEkle = kayitEkle;
