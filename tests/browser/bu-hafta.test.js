@@ -93,3 +93,37 @@ test('"Bu ay gerekenler": the month\'s documents in the school year, "Sonuç yok
   assert.equal(await temmuz.page.locator('#evGruplar').innerText(), 'Sonuç yok.');
   assert.deepEqual([...kasim.errors, ...temmuz.errors], []);
 });
+
+test('"Hazırla" only where a template fits the reminder\'s text; "Son kullanılanlar" lists the tools used too', async t => {
+  const hat = [
+    { id: 'u1', t: '2026-12-11', ad: 'Sosyometri uygulaması 9-B', tip: 'plan', on: true, tek: '' },
+    { id: 'u2', t: '2026-12-11', ad: 'Yeni hatırlatma', tip: 'plan', on: true, tek: '' },
+    // A built-in board reminder the counsellor rewrote: it keeps the type "kurul".
+    { id: 's0', t: '2026-12-14', ad: 'Okul gezisi izin dilekçeleri', tip: 'kurul', on: true, tek: '' },
+    { id: 's3', t: '2026-12-15', ad: '2. veli toplantısı', tip: 'veli', on: true, tek: '' },
+  ];
+  const { page, errors } = await ac(t, '2026-12-10T10:00:00+03:00', { stored: { ev_hat_zv: JSON.stringify(hat) } });
+  const hazirla = () => page.$$eval('#evBuHafta .evrow', rs => rs.map(r => [r.querySelector('span').textContent,
+    r.querySelector('.evHazirla') ? r.querySelector('.evHazirla').title : '']));
+  assert.deepEqual(await hazirla(), [
+    ['Sosyometri uygulaması 9-B', 'Sosyometri ve "Kimdir Bu?" Uygulaması'],
+    ['Yeni hatırlatma', ''],
+    ['Okul gezisi izin dilekçeleri', ''],
+    ['2. veli toplantısı', 'Veli Toplantısı Tutanağı'],
+  ]);
+  await page.locator('#evBuHafta .evrow[data-id="u1"] .evHazirla').click();
+  assert.equal(await page.locator('#work > h2').first().textContent(), 'Sosyometri ve "Kimdir Bu?" Uygulaması');
+
+  // Tools and forms opened from the list on the left, then home.
+  for (const [ara, id] of [['risk', 'kfn_risk'], ['görüşme formu', 'rehber_ogrenci_gorusme'], ['kayıtlarım', 'zv_kayitlar']]) {
+    await page.locator('#q').fill(ara);
+    await page.locator(`#cats button[data-id="${id}"]`).click();
+  }
+  await page.locator('header h1').click();
+  await page.locator('#evBuHafta .evson').waitFor();
+  assert.deepEqual(await page.locator('#evBuHafta .evson button').allTextContents(),
+    ['Rehberlik Kayıtlarım', 'Öğrenci Görüşme Formu', 'Sınıf Risk Haritası', 'Sosyometri ve "Kimdir Bu?" Uygulaması']);
+  await page.locator('#evBuHafta .evson button', { hasText: 'Sınıf Risk Haritası' }).click();
+  assert.equal(await page.locator('#work > h2').first().textContent(), 'Sınıf Risk Haritası');
+  assert.deepEqual(errors, []);
+});

@@ -58,3 +58,36 @@ test('documents taken are counted, the monthly report fills from them, records a
   assert.equal(await page.locator('#work h3').first().innerText(), 'Özet (0 kayıt)');
   assert.deepEqual(errors, []);
 });
+
+test('an interview printed again after a reload keeps its date, in the form, the document and the file name, and is one record', async t => {
+  const { page, errors } = await openApp(t, o.browser, o.launcher, {
+    stored: { zv_profil_v1: PROFILE, zv_siniflar: CLASSES }, contextOptions: { acceptDownloads: true } });
+  const form = name => page.locator(`#dform [name="${name}"]`);
+  const word = async () => {
+    const [d] = await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
+    return d.suggestedFilename();
+  };
+  await page.evaluate(() => sel('rehber_ogrenci_gorusme'));
+  await form('sinif').fill('9-A');
+  await form('ogrenci').fill('Elif Yılmaz (101)');
+  await form('tarih').fill('2026-12-07');
+  assert.equal(await word(), 'Öğrenci_Görüşme_Formu_07.12.2026.docx');
+
+  // The next day, say: the program started again, the form opened again to fix a typo.
+  await page.reload();
+  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.evaluate(() => sel('rehber_ogrenci_gorusme'));
+  assert.equal(await form('tarih').inputValue(), '2026-12-07', 'the typed date comes back with the draft');
+  assert.match(await page.locator('#doc').innerText(), /07\.12\.2026/);
+  await form('ozet').fill('Düzeltilmiş özet');
+  assert.equal(await word(), 'Öğrenci_Görüşme_Formu_07.12.2026.docx');
+  const log = () => page.evaluate(() => JSON.parse(localStorage.getItem('zv_rehber_kayit')));
+  assert.deepEqual((await log()).map(k => [k.id, k.t, k.s]), [['rehber_ogrenci_gorusme', '2026-12-07', '9-A']],
+    'printing the same interview again is not a second record');
+
+  // Another pupil's interview on the same draft is another record.
+  await form('ogrenci').fill('Can Öz (102)');
+  await word();
+  assert.equal((await log()).length, 2);
+  assert.deepEqual(errors, []);
+});

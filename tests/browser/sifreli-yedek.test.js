@@ -125,7 +125,8 @@ test('a class handed over and taken in on a second profile; a full backup restor
   const r1 = await storage(r);
   assert.deepEqual(changed(r0, r1), ['zv_f_ev_rehber_yilsonu', 'zv_rehber_kayit', 'zv_siniflar']);
   assert.deepEqual(Object.keys(JSON.parse(r1.zv_siniflar)).sort(), ['11-C', '9-A']);
-  assert.deepEqual(JSON.parse(r1.zv_rehber_kayit), JSON.parse(SENDER.zv_rehber_kayit).slice(0, 2));
+  // The records come without the sender's pupil fingerprints, which mean nothing on this device.
+  assert.deepEqual(JSON.parse(r1.zv_rehber_kayit), JSON.parse(SENDER.zv_rehber_kayit).slice(0, 2).map(({ o, ...k }) => k));
   await r.locator('#kfnUzerine').check();
   await r.locator('#kfnDevirYukle').click();
   assert.equal(await r.locator('#kfnAcMesaj').innerText(), '9-A alındı: 3 öğrenci, 0 yeni kayıt, 2 form taslağı.');

@@ -104,16 +104,18 @@ const KATALOG = [
   ['olay', 'Disiplin Kuruluna Sevk Önerisi / Olay Bildirimi'], ['zumre', 'Zümre Öğretmenler Toplantı Tutanağı'],
   ['sok', 'ŞÖK Toplantı Tutanağı'], ['ogk', 'Öğretmenler Kurulu Toplantı Tutanağı'], ['veli', 'Veli Toplantısı Tutanağı'],
   ['yillik', 'Sınıf Rehberlik Yıllık Planı'], ['kulup', 'Kulüp Aylık Faaliyet Raporu'], ['bep', 'BEP Dönem Değerlendirmesi'],
-  ['nobet', 'Nöbet Çizelgesi'], ['yazili', 'Yazılı Sınav Analizi'], ['yilsonu', 'Sınıf Rehber Öğretmeni Yıl Sonu Raporu'],
+  ['nobet', 'Nöbet Çizelgesi'], ['yazili', 'Yazılı Sınav Analizi'], ['rpd_karar', 'Rehberlik Hizmetleri Yürütme Komisyonu Kararları'],
+  ['yilsonu', 'Sınıf Rehber Öğretmeni Yıl Sonu Raporu'], ['sosyo', 'Sosyometri ve "Kimdir Bu?" Uygulaması'],
+  ['risk', 'Sınıf Risk Haritası'], ['gorusme', 'Öğrenci Görüşme Formu'],
 ].map(([id, baslik]) => ({ id, baslik, kat: 'Deneme' }));
 
-test('the template of a reminder: its own, else the board or task its text names, else its type', () => {
+test('the template of a reminder: its own, else the document its text names, never one its type alone suggests', () => {
   const w = loadMotor();
   const tpl = (r, list = KATALOG) => { const t = w.EV.hat.tplFor(r, list); return t ? t.id : null; };
   const want = {
     s0: 'ogk', s1: 'zumre', s2: 'kulup', s3: 'veli', s4: 'zumre', s5: 'yazili', s6: null, s7: 'sok', s8: 'yazili',
-    s9: 'yillik', s10: 'ogk', s11: 'zumre', s12: null, s13: 'yazili', s14: 'zumre', s15: 'sok', s16: 'yazili',
-    s17: 'yillik', s18: 'ogk', s19: 'zumre', r1: 'nobet', r2: 'kulup', r3: 'bep', r4: 'yazili', r5: 'yazili', r6: 'yazili',
+    s9: null, s10: 'ogk', s11: 'zumre', s12: null, s13: 'yazili', s14: 'zumre', s15: 'sok', s16: 'yazili',
+    s17: null, s18: 'ogk', s19: 'zumre', r1: 'nobet', r2: 'kulup', r3: 'bep', r4: 'yazili', r5: null, r6: null,
   };
   const list = w.EV.hat.liste();
   assert.deepEqual(Object.fromEntries(list.map(r => [r.id, tpl(r)])), want);
@@ -126,10 +128,21 @@ test('the template of a reminder: its own, else the board or task its text names
 
   const cases = [
     [{ ad: 'Veli toplantısı', tip: 'veli', tpl: 'bep' }, 'bep'],
-    [{ ad: 'Rehberlik raporları', tip: 'plan' }, 'yillik'],
+    [{ ad: 'Rehberlik raporları', tip: 'plan' }, 'yilsonu', 'the year-end report before the other guidance titles'],
     [{ ad: 'Sorumluluk sınavı', tip: 'plan' }, 'yazili'],
-    [{ ad: 'Evrak teslimi', tip: 'plan' }, 'yillik'],
-    [{ ad: 'Karneler', tip: 'plan' }, 'yillik', 'a plan, not the minutes of a "toplantı" listed before it'],
+    [{ ad: '2. veli toplantısı', tip: 'plan' }, 'veli'],
+    [{ ad: 'Sosyometri uygulaması 9-B', tip: 'plan' }, 'sosyo'],
+    [{ ad: '"Kimdir Bu?" 10-A', tip: 'plan' }, 'sosyo'],
+    [{ ad: '7-C risk haritası', tip: 'plan' }, 'risk'],
+    [{ ad: 'Elif için öğrenci görüşme formu', tip: 'plan' }, 'gorusme', 'a whole title in the text'],
+    // The type alone never picks a template: a new reminder ("plan"), a built-in one rewritten
+    // (keeping its board, exam or parent type).
+    [{ ad: 'Yeni hatırlatma', tip: 'plan' }, null],
+    [{ ad: 'Evrak teslimi', tip: 'plan' }, null],
+    [{ ad: 'Karneler', tip: 'plan' }, null],
+    [{ ad: 'Okul gezisi izinleri', tip: 'kurul' }, null, 'never the disciplinary referral'],
+    [{ ad: 'Kariyer günü', tip: 'sinav' }, null],
+    [{ ad: 'Okul-aile birliği', tip: 'veli' }, null],
     [{ ad: 'Yeni hatırlatma', tip: 'tatil' }, null],
     [{ ad: 'Bir şey', tip: 'plan', tpl: 'yok_boyle' }, null],
   ];
@@ -226,6 +239,19 @@ test('recently used: every opened form, the eight newest first, titles of templa
 
   window.localStorage.removeItem('ev_son');
   assert.equal(window.EV.home($('work'), '2026-12-10').querySelector('.evson'), null, 'nothing used, no list');
+});
+
+test('recently used: tools and screens of the list count as much as forms; calendar views and refused ids do not', async () => {
+  const { window } = await openPage({ stored: { zv_profil_v1: { ad: 'A', okul: 'B' } } });
+  const son = () => JSON.parse(window.localStorage.getItem('ev_son') || '[]');
+  for (const id of ['rehber_ogrenci_gorusme', 'kfn_sosyometri', 'zv_siniflar', 'kfn_risk', 'yazi', 'kfn_bireysel']) window.sel(id);
+  window.sel('ev_tum');
+  window.evGo('hatir');
+  window.sel('bu_pakette_yok');
+  assert.deepEqual(son(), ['kfn_bireysel', 'yazi', 'kfn_risk', 'zv_siniflar', 'kfn_sosyometri', 'rehber_ogrenci_gorusme']);
+  window.home();
+  const kart = window.EV.home(window.document.getElementById('work'), '2026-12-10');
+  assert.deepEqual([...kart.querySelectorAll('.evson button')].map(b => b.dataset.id), son());
 });
 
 test('all documents: by category, by month with the untagged last, one month, search, remembered groups', async () => {

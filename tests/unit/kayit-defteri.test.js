@@ -19,20 +19,93 @@ async function at(iso, stored = {}) {
   return page;
 }
 
-test('the student hash, and what one record holds', async () => {
+// The fingerprint Node computes: HMAC-SHA-256 under the secret, 16 hex digits.
+const nodeOzet = (anahtar, text) => require('node:crypto').createHmac('sha256', Buffer.from(anahtar, 'hex'))
+  .update(text, 'utf8').digest('hex').slice(0, 16);
+const SECRET = 'kfn_kayit_sifre_tuzu';
+// djb2 in base 36, the unkeyed hash that lines of earlier versions carried.
+const djb2 = s => { let h = 5381; for (const c of s) h = (Math.imul(h, 33) + c.charCodeAt(0)) | 0; return (h >>> 0).toString(36); };
+
+test('the pupil fingerprint is keyed with the device\'s secret, and what one record holds', async () => {
   const { window: w } = await at('2026-12-16T10:00:00');
-  for (const [text, want] of [['abc', '3772q3'], ['  ABC ', '3772q3'], ['A  b\tC', w.ZVEK.ogrenciOzeti('a b c')], ['', ''], ['  ', '']]) {
-    assert.equal(w.ZVEK.ogrenciOzeti(text), want, JSON.stringify(text));
+  const anahtar = '00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff';
+  for (const [text, folded] of [['abc', 'abc'], ['  ABC ', 'abc'], ['A  b\tC', 'a b c'], ['IŞIK Çelik', 'ışık çelik'],
+    ['x'.repeat(55), 'x'.repeat(55)], ['Ö'.repeat(40), 'ö'.repeat(40)]]) {
+    assert.equal(w.ZVEK.ogrenciOzeti(text, anahtar), nodeOzet(anahtar, folded), JSON.stringify(text));
   }
-  assert.equal(w.ZVEK.ogrenciOzeti('IŞIK'), w.ZVEK.ogrenciOzeti('ışık'), 'Turkish lower case');
+  assert.equal(w.ZVEK.ogrenciOzeti('  ', anahtar), '');
   w.ZVEK.kayitEkle('rehber_ogrenci_gorusme', { tarih: '2026-12-14', sinif: '9 a', ogrenci: 'Elif Yılmaz (101)', neden: 'gizli içerik' });
   w.ZVEK.kayitEkle('kfn_sosyometri', { sinif: '9-A', mod: 'kimdir' });
   w.ZVEK.kayitEkle('bilinmeyen', { sinif: '9-A' });
   w.ZVEK.kayitEkle('rehber_gozlem');
   const l = log(w);
-  assert.deepEqual(l.map(k => Object.keys(k).sort()), [['id', 'o', 's', 't', 'z'], ['id', 'm', 'o', 's', 't', 'z']]);
-  assert.deepEqual([l[0].id, l[0].t, l[0].s, l[0].o], ['rehber_ogrenci_gorusme', '2026-12-14', '9-A', w.ZVEK.ogrenciOzeti('Elif Yılmaz (101)')]);
-  assert.deepEqual([l[1].t, l[1].m, l[1].o], ['2026-12-16', 'kimdir', '']);
+  assert.deepEqual(l.map(k => Object.keys(k).sort()), [['id', 'o', 's', 't', 'z'], ['id', 'm', 's', 't', 'z']],
+    'a form without a pupil leaves no `o` at all');
+  const secret = JSON.parse(w.localStorage.getItem(SECRET));
+  assert.match(secret, /^[0-9a-f]{64}$/, 'the secret was made on first use and kept');
+  assert.deepEqual([l[0].id, l[0].t, l[0].s, l[0].o], ['rehber_ogrenci_gorusme', '2026-12-14', '9-A', nodeOzet(secret, 'elif yılmaz (101)')]);
+  assert.deepEqual([l[1].t, l[1].m], ['2026-12-16', 'kimdir']);
+});
+
+test('the log and the class list together do not give the pupil back: the secret is the device\'s own and travels nowhere', async () => {
+  const names = ['Elif Naz Yılmaz', 'Ömer Faruk Çelik', 'Işıl Şen'];
+  const f = { tarih: '2026-12-14', sinif: '9-A', ogrenci: names[1] };
+  const a = await at('2026-12-16T10:00:00');
+  const b = await at('2026-12-16T10:00:00');
+  a.window.ZVEK.kayitEkle('rehber_ogrenci_gorusme', f);
+  b.window.ZVEK.kayitEkle('rehber_ogrenci_gorusme', f);
+  const oa = log(a.window)[0].o, ob = log(b.window)[0].o;
+  assert.notEqual(oa, ob, 'two devices give one pupil two unrelated fingerprints');
+  // Whoever has the log (a backup, a transfer, the account) and the class list, but not the secret,
+  // hashes every name in vain: neither the unkeyed hash of earlier versions nor a plain SHA-256 finds it.
+  for (const n of names) {
+    const folded = n.toLocaleLowerCase('tr-TR');
+    assert.ok(![djb2(folded), require('node:crypto').createHash('sha256').update(folded).digest('hex').slice(0, 16)].includes(oa), n);
+  }
+  const w = a.window;
+  assert.equal(w.DEPO.tasinmazMi(SECRET), true, 'no file, backup or restore carries the secret');
+  assert.ok(!SECRET.startsWith('zv_'), 'the account carries only zv_ keys');
+  assert.ok(w.localStorage.getItem(SECRET));
+  assert.equal(Object.keys(w.KFN11.tumVeri()).includes(SECRET), false);
+  assert.doesNotMatch(JSON.stringify(w.KFN11.devirVeri('9-A')), new RegExp(oa), 'a class transfer carries no fingerprint');
+});
+
+test('lines of earlier versions lose their unkeyed hash at start; every line, date, class and stamp stays', async () => {
+  const keyed = '0123456789abcdef';
+  const stored = [
+    { id: 'rehber_ogrenci_gorusme', t: '2026-10-01', s: '9-A', o: djb2('elif yılmaz'), z: 1 },
+    { id: 'kfn_sosyometri', t: '2026-10-02', s: '9-A', o: '', z: 2, m: 'kimdir' },
+    { id: 'rehber_veli_gorusme', t: '2026-10-03', s: '', o: keyed, z: 3 },
+    { id: 'veli', t: '2026-10-04', s: '', z: 4 },
+    { id: 'rehber_gozlem', t: '2026-10-05', s: '9-B', o: 12345, z: 5 },
+  ];
+  const { window: w } = await at('2026-12-16T10:00:00', { zv_rehber_kayit: stored });
+  assert.deepEqual(log(w), [
+    { id: 'rehber_ogrenci_gorusme', t: '2026-10-01', s: '9-A', z: 1 },
+    { id: 'kfn_sosyometri', t: '2026-10-02', s: '9-A', z: 2, m: 'kimdir' },
+    { id: 'rehber_veli_gorusme', t: '2026-10-03', s: '', o: keyed, z: 3 },
+    { id: 'veli', t: '2026-10-04', s: '', z: 4 },
+    { id: 'rehber_gozlem', t: '2026-10-05', s: '9-B', z: 5 },
+  ]);
+  // A copy of the old log arriving later (the account, a restore) is read the same way.
+  w.localStorage.setItem('zv_rehber_kayit', JSON.stringify(stored));
+  assert.deepEqual(plain(w.ZVEK.kayitlar()).map(k => k.o), [undefined, undefined, keyed, undefined, undefined]);
+  const tumu = await at('2026-12-16T10:00:00', { zv_rehber_kayit: stored });
+  tumu.window.sel('zv_kayitlar');
+  assert.equal(tumu.$('work').querySelector('h3').textContent, 'Özet (5 kayıt)', 'the counts are as before');
+});
+
+test('the repeat-print check survives a restart of the page: the secret is kept', async () => {
+  const f = { tarih: '2026-12-14', sinif: '9-A', ogrenci: 'Elif Yılmaz' };
+  const first = await at('2026-12-16T10:00:00');
+  first.window.ZVEK.kayitEkle('rehber_ogrenci_gorusme', f);
+  const kept = { zv_rehber_kayit: first.window.localStorage.getItem('zv_rehber_kayit'),
+    [SECRET]: first.window.localStorage.getItem(SECRET) };
+  const later = await at('2026-12-17T10:00:00', kept);
+  later.window.ZVEK.kayitEkle('rehber_ogrenci_gorusme', { ...f, ogrenci: ' ELİF  yılmaz ' });
+  assert.equal(log(later.window).length, 1, 'the same interview printed again the next day');
+  later.window.ZVEK.kayitEkle('rehber_ogrenci_gorusme', { ...f, ogrenci: 'Can Öz' });
+  assert.equal(log(later.window).length, 2);
 });
 
 test('one document taken three ways is one record; another pupil is another; the log keeps the last 3000', async () => {

@@ -234,12 +234,19 @@ const SENDER = {
   kfn_not: { sinif: '9-A' },
 };
 
-test('a class\'s transfer: its pupils, its own records whole, and the drafts that belong to it', async () => {
+test('a class\'s transfer: its pupils, its own records without a pupil fingerprint, and the drafts that belong to it', async () => {
   const { window: w } = await page(SENDER);
+  // A line of this version carries a fingerprint keyed with this device's secret; it stays here.
+  w.ZVEK.kayitEkle('rehber_veli_gorusme', { tarih: '2026-10-05', sinif: '9-A', ogrenci: 'Elif Yılmaz' });
+  assert.match(w.ZVEK.kayitlar().at(-1).o, /^[0-9a-f]{16}$/);
   const D = plain(w.KFN11.devirVeri('9 a'));
   assert.deepEqual(Object.keys(D), ['tur', 'sinif', 'liste', 'kayitlar', 'formlar', 'ogretmen', 'okul']);
+  const yeni = w.ZVEK.kayitlar().at(-1);
   assert.deepEqual(D, {
-    tur: 'devir', sinif: '9-A', liste: SENDER.zv_siniflar['9-A'].ogrenciler, kayitlar: SENDER.zv_rehber_kayit.slice(0, 2),
+    tur: 'devir', sinif: '9-A', liste: SENDER.zv_siniflar['9-A'].ogrenciler,
+    // `o` stays in the file, empty, for the earlier versions that require the field.
+    kayitlar: [...SENDER.zv_rehber_kayit.slice(0, 2), { id: 'rehber_veli_gorusme', t: '2026-10-05', s: '9-A', z: yeni.z }]
+      .map(k => ({ ...k, o: '' })),
     formlar: { zv_f_ev_rehber_yilsonu: SENDER.zv_f_ev_rehber_yilsonu, zv_f_kfn_risk: SENDER.zv_f_kfn_risk },
     ogretmen: 'Ayşe Kaya', okul: 'Işık Ortaokulu' });
 });
@@ -305,10 +312,17 @@ test('a hostile transfer writes nothing at all; extra fields of a record are dro
     assert.throws(() => w.KFN11.devirAl(bad, true), { message: DEVIR_GECERSIZ }, name);
     assert.deepEqual(snapshot(w), once, name);
   }
-  const fazla = degis(x => { x.kayitlar[0].ad = 'Elif Yılmaz'; x.kayitlar[0].not = 'görüşme içeriği'; x.kayitlar[0].m = 'kimdir'; x.liste[0].tc = '12345678901'; });
+  // A file of an earlier version carries the unkeyed hash, another device's file the keyed one:
+  // both open, and neither fingerprint is taken in.
+  const fazla = degis(x => {
+    x.kayitlar[0].ad = 'Elif Yılmaz'; x.kayitlar[0].not = 'görüşme içeriği'; x.kayitlar[0].m = 'kimdir'; x.liste[0].tc = '12345678901';
+    x.kayitlar[0].o = '3772q3'; x.kayitlar[1].o = '0123456789abcdef';
+  });
   w.KFN11.devirAl(fazla, false);
-  assert.deepEqual(plain(w.ZVEK.kayitlar()), [{ id: 'rehber_ogrenci_gorusme', t: '2026-10-01', s: '9-A', o: '3772q3', z: 1001 },
-    { id: 'kfn_sosyometri', t: '2026-10-02', s: '9-A', o: '3772q3', z: 1002, m: 'kimdir' }]);
+  assert.deepEqual(plain(w.ZVEK.kayitlar()), [{ id: 'rehber_ogrenci_gorusme', t: '2026-10-01', s: '9-A', z: 1001 },
+    { id: 'kfn_sosyometri', t: '2026-10-02', s: '9-A', z: 1002, m: 'kimdir' }]);
+  assert.equal(plain(w.KFN11.devirAl(degis(x => { x.kayitlar.forEach(k => { delete k.o; }); x.kayitlar[0].z = 5; }), false)).kayit, 1,
+    'a record without `o` is a record');
   assert.doesNotMatch(w.localStorage.getItem('zv_siniflar'), /12345678901/);
   assert.equal(w.localStorage.getItem('jx_acct'), '{"token":"gizli"}');
 });

@@ -126,13 +126,17 @@
   }
 
   // Opens an ordinary template: its defaults with the stored values laid over them, except the date,
-  // which always starts at the default. A stored record that is not a JSON object counts as missing.
+  // which starts at the default: a letter or minutes written again is a new document of today. A
+  // form that records one event (`K.tarihKalir`, given by the record log for the forms it counts)
+  // keeps its stored date, so a re-print of the same interview carries that interview's date. A
+  // stored record that is not a JSON object counts as missing.
   function sablonAc(t) {
     window.F = ZV.defaults(t);
     var kayitli = DEPO.okuNesne("zv_f_" + t.id, {});
+    var tarihKalir = typeof K.tarihKalir === "function" && K.tarihKalir(t) && /^\d{4}-\d{2}-\d{2}$/.test(metin(kayitli.tarih));
     Object.keys(kayitli).forEach(function (k) {
       var v = kayitli[k];
-      if (k !== "tarih" && v !== null && typeof v !== "object") window.F[k] = v;
+      if ((k !== "tarih" || tarihKalir) && v !== null && typeof v !== "object") window.F[k] = v;
     });
     var w = ZV.ekran.ac({ cur: t });
     w.appendChild(h("h2", { "class": "noprint", text: t.baslik }));

@@ -10,8 +10,10 @@
   var TASLAK = "zv_f_";
   var KAYIT_ID = /^[A-Za-z0-9_]{1,64}$/;
   var ISO = /^\d{4}-\d{2}-\d{2}$/;
-  // The record log keeps a djb2 hash of the student text in base 36: at most 7 such digits.
-  var OZET = /^[0-9a-z]{0,7}$/;
+  // A record's pupil fingerprint in a file: the unkeyed hash of earlier versions (at most 7 base-36
+  // digits, empty in files of this version) or the keyed one of the record log (16 hex digits).
+  // It means nothing on another device and is never taken in.
+  var OZET = /^(?:[0-9a-z]{0,7}|[0-9a-f]{16})$/;
 
   var metin = ZV.metin;
 
@@ -52,6 +54,14 @@
     return duzNesne(taslak) && !!metin(taslak.sinif).trim() && KFN.sinifNorm(taslak.sinif) === s;
   }
 
+  // A record as a transfer file carries it: no pupil fingerprint (it is keyed with this device's
+  // secret), but `o` stays, empty, for the versions that require the field.
+  function devirSatiri(k) {
+    var r = { id: k.id, t: k.t, s: k.s, o: "", z: k.z };
+    if (k.m !== undefined) r.m = k.m;
+    return r;
+  }
+
   // The transfer payload of a class: its pupils, its records and every draft saved for it.
   function devirVeri(sinif) {
     var s = KFN.sinifNorm(sinif);
@@ -66,7 +76,7 @@
       tur: "devir",
       sinif: s,
       liste: ZVEK.ogrenciler(s).map(function (o) { return { no: metin(o.no), ad: metin(o.ad) }; }),
-      kayitlar: s ? ZVEK.kayitlar().filter(function (k) { return k.s === s; }) : [],
+      kayitlar: s ? ZVEK.kayitlar().filter(function (k) { return k.s === s; }).map(devirSatiri) : [],
       formlar: formlar,
       ogretmen: metin(P.ad).trim(),
       okul: metin(P.okul).trim()
@@ -75,13 +85,13 @@
 
   function metinMi(v) { return typeof v === "string" || (typeof v === "number" && isFinite(v)); }
 
-  // A record as the log keeps it, with these fields and types only; extra fields (a name, say)
-  // are dropped. A record that is not of this class, or not a record, fails the whole file.
+  // A record as the log keeps it, with these fields and types only; extra fields (a name, say) and
+  // the pupil fingerprint are dropped. A record that is not of this class, or not a record, fails the whole file.
   function kayitAyikla(r, s) {
     if (!duzNesne(r) || typeof r.id !== "string" || !KAYIT_ID.test(r.id) || typeof r.t !== "string" || !ISO.test(r.t) ||
-      typeof r.s !== "string" || KFN.sinifNorm(r.s) !== s || typeof r.o !== "string" || !OZET.test(r.o) ||
+      typeof r.s !== "string" || KFN.sinifNorm(r.s) !== s || (r.o !== undefined && (typeof r.o !== "string" || !OZET.test(r.o))) ||
       !Number.isSafeInteger(r.z) || r.z < 0) throw new Error(DEVIR_GECERSIZ);
-    var k = { id: r.id, t: r.t, s: s, o: r.o, z: r.z };
+    var k = { id: r.id, t: r.t, s: s, z: r.z };
     if (r.id === "kfn_sosyometri" && r.m !== undefined) {
       if (r.m !== "sosyometri" && r.m !== "kimdir") throw new Error(DEVIR_GECERSIZ);
       k.m = r.m;

@@ -3,7 +3,7 @@
   // The this-week card of the home screen: what is due in the next seven days (late ones in red,
   // those within two days in yellow), each with a "Hazırla" button that opens its template, the
   // next exam period, the ways to all documents and to the reminders, the notification permission
-  // and the recently used templates. Also notes every template whose form opens as recently used.
+  // and the recently used templates. Also notes every entry that opens as recently used.
 
   var H = EV.hat, ac = H.ac, git = H.git;
   var metin = ZV.metin;
@@ -86,7 +86,13 @@
   }
 
   ZV.kanca.ekle("anaSayfaKartlari", function (w) { home(w); });
+  // Every entry of the list that opens counts as used: forms and tools alike (the calendar views
+  // and own documents are no templates of the list).
   ZV.kanca.ekle("formAcildi", function (t) { if (t) EV.used(t.id); });
+  ZV.kanca.ekle("ekranCizildi", function (ekran, id) {
+    if (ekran !== "sel" || typeof id !== "string") return;
+    if (H.katalog().some(function (t) { return t.id === id; })) EV.used(id);
+  });
 
   EV.home = home;
 })(window.ZV, window.EV, window.h);

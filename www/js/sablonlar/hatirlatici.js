@@ -104,7 +104,9 @@
     return Array.isArray(l) ? l.filter(Boolean) : [];
   }
 
-  // Which titles a reminder's text points at; without a telling word, its type decides.
+  // Which titles a reminder's text points at, most fitting first. Its type says nothing about which
+  // document it needs (a reminder the user adds is always a "plan"; one the user rewrites keeps the
+  // type of the event it was), so a text that names no document gets no template.
   var METIN_KURALLARI = [
     [["zümre"], ["zümre"]],
     [["şube öğretmenler"], ["şube öğretmenler", "şök"]],
@@ -113,10 +115,12 @@
     [["kulüp"], ["kulüp"]],
     [["bep"], ["bep"]],
     [["nöbet"], ["nöbet"]],
-    [["sorumluluk"], ["sorumluluk", "sınav"]]
+    [["sorumluluk"], ["sorumluluk", "sınav"]],
+    [["veli toplant"], ["veli toplant"]],
+    [["sosyometri", "kimdir bu"], ["sosyometri"]],
+    [["risk harita"], ["risk harita"]],
+    [["sınav"], ["sınav", "yazılı"]]
   ];
-  var TUR_KURALLARI = { kurul: ["kurul", "zümre"], sinav: ["sınav", "yazılı"], veli: ["veli toplant"],
-    plan: ["plan", "evrak teslim"] };
 
   function icerir(s, parcalar) { return parcalar.some(function (p) { return s.indexOf(p) >= 0; }); }
   // In a title a pattern must begin a word: "plan" is a plan, not the middle of "toplantı".
@@ -125,6 +129,9 @@
     return parcalar.some(function (p) { return new RegExp("(^|[^" + HARF + "])" + p).test(baslik); });
   }
 
+  // The reminder's own template; else the first rule its text meets, whose patterns are tried in
+  // their order (the year-end report before any other guidance title); else a template whose whole
+  // title the text holds; else none.
   function tplFor(r, liste) {
     if (!r) return null;
     liste = liste || katalog();
@@ -133,9 +140,14 @@
     for (var i = 0; i < METIN_KURALLARI.length && !desen; i++) {
       if (icerir(ad, METIN_KURALLARI[i][0])) desen = METIN_KURALLARI[i][1];
     }
-    desen = desen || TUR_KURALLARI[r.tip];
-    if (!desen) return null;
-    return liste.filter(function (t) { return basliktaVar(kucuk(t.baslik), desen); })[0] || null;
+    if (desen) {
+      for (var j = 0; j < desen.length; j++) {
+        var t = liste.filter(function (x) { return basliktaVar(kucuk(x.baslik), [desen[j]]); })[0];
+        if (t) return t;
+      }
+      return null;
+    }
+    return liste.filter(function (x) { var b = kucuk(x.baslik).trim(); return b && ad.indexOf(b) >= 0; })[0] || null;
   }
 
   // The active reminders falling between 3 days ago and `gun` days ahead, by date, each with the

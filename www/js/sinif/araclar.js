@@ -31,6 +31,7 @@
     ZV.paket.anaEkraniYenile();
     ZVEK.gozcuKur();
     ZVEK.doldurKutusuKur();
+    ZVEK.kayitlariTasi();
     ZVEK.kayitDinle();
   }
 

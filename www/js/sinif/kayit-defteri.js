@@ -1,8 +1,14 @@
 (function (ZV, DEPO, ZVEK) {
   "use strict";
   // The guidance record log `zv_rehber_kayit`: one line each time a guidance document is taken as
-  // Word, PDF or print: its kind, date and class, a one-way hash of the student text (to tell two
-  // pupils' forms apart) and the time it was made. No name and no content is ever stored.
+  // Word, PDF or print: its kind, date and class, a keyed fingerprint of the student text (to tell
+  // two pupils' forms apart) and the time it was made. No name and no content is ever stored.
+  //
+  // A line: {id, t, s, z} with `m` on sociometry lines and `o` when the form named a pupil. `o` is
+  // an HMAC-SHA-256 of the pupil text under a secret of this device, cut to 16 hex digits. The
+  // secret never leaves the device (its key is of the kind no file, backup or account carries), so
+  // whoever holds the log and the class list cannot find the pupil by hashing every name. Lines of
+  // earlier versions carried an unkeyed 32-bit hash that can be found that way; it is dropped.
 
   var ANAHTAR = "zv_rehber_kayit";
   var EN_COK = 3000;
@@ -31,18 +37,112 @@
   function turMu(id) { return KAYIT_AD.some(function (k) { return k[0] === id; }); }
   function etiket(id) { var k = KAYIT_AD.filter(function (x) { return x[0] === id; })[0]; return k ? k[1] : ""; }
 
-  // The djb2 hash of the student text folded to Turkish lower case and single blanks, in base 36.
-  function ogrenciOzeti(text) {
+  // The device's secret: 32 random bytes as hex, made once. Its key holds "sifre", so every feature
+  // that writes storage into a file leaves it out, and it is not an account key (`zv_`).
+  var TUZ_ANAHTARI = "kfn_kayit_sifre_tuzu";
+  var OZET = /^[0-9a-f]{16}$/;
+  var tuz = null;
+  function cihazTuzu() {
+    if (tuz) return tuz;
+    var kayitli = DEPO.oku(TUZ_ANAHTARI, null);
+    if (typeof kayitli === "string" && /^[0-9a-f]{64}$/.test(kayitli)) return (tuz = kayitli);
+    var b = new Uint8Array(32);
+    window.crypto.getRandomValues(b);
+    tuz = [].map.call(b, function (x) { return (x < 16 ? "0" : "") + x.toString(16); }).join("");
+    // Kept in memory for the page's life even when the write fails (storage full).
+    DEPO.yaz(TUZ_ANAHTARI, tuz);
+    return tuz;
+  }
+
+  // SHA-256 over bytes, synchronous: the record is made inside the click, before the download.
+  var K256 = [
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2
+  ].map(function (x) { return x | 0; });
+  function sha256(bayt) {
+    var H = [0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19];
+    var uzunluk = bayt.length, toplam = ((uzunluk + 9 + 63) >> 6) << 6;
+    var m = new Uint8Array(toplam);
+    m.set(bayt);
+    m[uzunluk] = 0x80;
+    var bit = uzunluk * 8;
+    for (var i = 0; i < 4; i++) m[toplam - 1 - i] = (bit >>> (8 * i)) & 255;
+    m[toplam - 5] = Math.floor(uzunluk / 536870912) & 255;
+    var W = new Array(64);
+    function sag(x, n) { return (x >>> n) | (x << (32 - n)); }
+    for (var p = 0; p < toplam; p += 64) {
+      for (var t = 0; t < 16; t++) W[t] = (m[p + 4 * t] << 24) | (m[p + 4 * t + 1] << 16) | (m[p + 4 * t + 2] << 8) | m[p + 4 * t + 3];
+      for (t = 16; t < 64; t++) {
+        var s0 = sag(W[t - 15], 7) ^ sag(W[t - 15], 18) ^ (W[t - 15] >>> 3);
+        var s1 = sag(W[t - 2], 17) ^ sag(W[t - 2], 19) ^ (W[t - 2] >>> 10);
+        W[t] = (W[t - 16] + s0 + W[t - 7] + s1) | 0;
+      }
+      var a = H[0], b = H[1], c = H[2], d = H[3], e = H[4], f = H[5], g = H[6], h = H[7];
+      for (t = 0; t < 64; t++) {
+        var t1 = (h + (sag(e, 6) ^ sag(e, 11) ^ sag(e, 25)) + ((e & f) ^ (~e & g)) + K256[t] + W[t]) | 0;
+        var t2 = ((sag(a, 2) ^ sag(a, 13) ^ sag(a, 22)) + ((a & b) ^ (a & c) ^ (b & c))) | 0;
+        h = g; g = f; f = e; e = (d + t1) | 0; d = c; c = b; b = a; a = (t1 + t2) | 0;
+      }
+      H = [H[0] + a, H[1] + b, H[2] + c, H[3] + d, H[4] + e, H[5] + f, H[6] + g, H[7] + h].map(function (x) { return x | 0; });
+    }
+    var out = new Uint8Array(32);
+    for (i = 0; i < 32; i++) out[i] = (H[i >> 2] >>> (24 - 8 * (i & 3))) & 255;
+    return out;
+  }
+  function hexBayt(hex) {
+    var b = new Uint8Array(hex.length / 2);
+    for (var i = 0; i < b.length; i++) b[i] = parseInt(hex.substr(2 * i, 2), 16);
+    return b;
+  }
+  function hmacSha256(anahtar, ileti) {
+    var k = new Uint8Array(64);
+    k.set(anahtar.length > 64 ? sha256(anahtar) : anahtar);
+    var ic = new Uint8Array(64 + ileti.length), dis = new Uint8Array(96);
+    for (var i = 0; i < 64; i++) { ic[i] = k[i] ^ 0x36; dis[i] = k[i] ^ 0x5c; }
+    ic.set(ileti, 64);
+    dis.set(sha256(ic), 64);
+    return sha256(dis);
+  }
+
+  // The pupil text folded to Turkish lower case and single blanks, keyed with the device's secret;
+  // an empty text gives the empty fingerprint. `anahtarHex` stands in for the secret in tests.
+  function ogrenciOzeti(text, anahtarHex) {
     var s = metin(text).toLocaleLowerCase("tr-TR").replace(/\s+/g, " ").trim();
     if (!s) return "";
-    var h = 5381;
-    for (var i = 0; i < s.length; i++) h = (Math.imul(h, 33) + s.charCodeAt(i)) | 0;
-    return (h >>> 0).toString(36);
+    var mac = hmacSha256(hexBayt(anahtarHex || cihazTuzu()), new TextEncoder().encode(s));
+    var hex = "";
+    for (var i = 0; i < 8; i++) hex += (mac[i] < 16 ? "0" : "") + mac[i].toString(16);
+    return hex;
+  }
+
+  // A line as the log keeps it: an `o` of any other form (the unkeyed hash of earlier versions) is
+  // dropped, so it never travels again.
+  function temizSatir(k) {
+    if (!k || typeof k !== "object" || Array.isArray(k)) return null;
+    if (!("o" in k) || (typeof k.o === "string" && OZET.test(k.o))) return k;
+    var c = {};
+    Object.keys(k).forEach(function (a) { if (a !== "o") c[a] = k[a]; });
+    return c;
   }
 
   function kayitlar() {
     var l = DEPO.oku(ANAHTAR, []);
-    return Array.isArray(l) ? l.filter(function (k) { return k && typeof k === "object"; }) : [];
+    return Array.isArray(l) ? l.map(temizSatir).filter(Boolean) : [];
+  }
+
+  // Rewrites a stored log that still holds lines of the old form; once per page start.
+  function kayitlariTasi() {
+    var l = DEPO.oku(ANAHTAR, null);
+    if (!Array.isArray(l)) return false;
+    var eski = l.some(function (k) { return temizSatir(k) !== k; });
+    if (eski) DEPO.yaz(ANAHTAR, kayitlar());
+    return eski;
   }
 
   function sayimAnahtari(k) {
@@ -51,17 +151,14 @@
 
   function kayitEkle(id, f) {
     if (!turMu(id) || !f || typeof f !== "object") return;
-    var k = {
-      id: id,
-      t: ISO.test(metin(f.tarih)) ? metin(f.tarih) : ZV.isGunuBugun(),
-      s: ZVEK.sinifNorm(f.sinif),
-      o: ogrenciOzeti(metin(f.ogrenci).trim() ? f.ogrenci : f.ogr),
-      z: Date.now()
-    };
+    var k = { id: id, t: ISO.test(metin(f.tarih)) ? metin(f.tarih) : ZV.isGunuBugun(), s: ZVEK.sinifNorm(f.sinif) };
+    var o = ogrenciOzeti(metin(f.ogrenci).trim() ? f.ogrenci : f.ogr);
+    if (o) k.o = o;
+    k.z = Date.now();
     if (id === "kfn_sosyometri") k.m = f.mod === "kimdir" ? "kimdir" : "sosyometri";
     var l = kayitlar();
     var ayni = l.some(function (x) {
-      return x.id === k.id && x.t === k.t && x.s === k.s && x.o === k.o && metin(x.m) === metin(k.m);
+      return x.id === k.id && x.t === k.t && x.s === k.s && metin(x.o) === metin(k.o) && metin(x.m) === metin(k.m);
     });
     if (ayni) return;
     l.push(k);
@@ -76,7 +173,8 @@
     var bilinen = new Set(l.map(function (k) { return k.z; }));
     var eklenen = 0;
     gelen.forEach(function (k) {
-      if (bilinen.has(k.z)) return;
+      k = temizSatir(k);
+      if (!k || bilinen.has(k.z)) return;
       bilinen.add(k.z);
       l.push(k);
       eklenen++;
@@ -152,6 +250,13 @@
     }, true);
   }
 
+  // A form counted here keeps the date typed into its draft when it opens again (when it has a date
+  // field): printed again, it is the same event on the same day, so it is recorded once.
+  ZV.kabuk = ZV.kabuk || {};
+  ZV.kabuk.tarihKalir = function (t) {
+    return !!t && turMu(t.id) && (t.alan || []).some(function (a) { return a && a.k === "tarih" && a.type === "date"; });
+  };
+
   ZVEK.KAYIT_AD = KAYIT_AD;
   ZVEK.kayitlar = kayitlar;
   ZVEK.kayitEkle = kayitEkle;
@@ -160,6 +265,9 @@
   ZVEK.kayitSil = kayitSil;
   ZVEK.kayitlariSil = tumunuSil;
   ZVEK.ogrenciOzeti = ogrenciOzeti;
+  ZVEK.kayitlariTasi = kayitlariTasi;
+  ZVEK.KAYIT_OZETI = OZET;
+  ZVEK.KAYIT_TUZU = TUZ_ANAHTARI;
   ZVEK.kayitEtiketi = etiket;
   ZVEK.yilAraligi = yilAraligi;
   ZVEK.ayAraligi = ayAraligi;
