@@ -16,7 +16,7 @@ const { openApp } = require('../support/app.js');
 const o = oturumAc(test);
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
 const PUPILS = [[101, 'Elif', 'Yılmaz'], [102, '<b>&"x', 'Kaya'], [103, 'Ömer Faruk', 'Çelik'], [104, 'Işıl', 'Şen'], [105, 'Can', 'Öz']];
-const SORU = 'Yanıtlar silinecek: tekrar tıklayın';
+const SORU = /^9-B listesini yüklerseniz bu listenin (yanıtları|işaretleri ve notları) silinir\./;
 
 function eOkul(file, title, pupils) {
   const rows = [[title], [], ['S.No', 'Okul No', 'T.C. Kimlik No', 'Adı', 'Soyadı'],
@@ -53,6 +53,13 @@ async function importClasses(page, dir) {
 // Chooses a class in the list step and, when answers would be lost, a second time.
 const chooseClass = (page, k) => page.locator('#zvekSinifSec').selectOption(k);
 const grid = (page, row, col) => page.locator(`#zvekSec tbody tr:nth-child(${row}) td:nth-child(${col}) select`);
+// A choice in the answer grid, made as a user makes it: the list is focused (it fills then), then chosen.
+async function pick(page, row, col, label) {
+  await grid(page, row, col).focus();
+  await grid(page, row, col).selectOption({ label });
+}
+// The report follows the grid a moment after the last choice; printing draws it at once.
+const drawn = page => page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
 
 test('sociometry: answers for a few pupils, report, sociogram, PNG and Word; a class change asks; the log counts', { timeout: 240000 }, async t => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-sos-'));
@@ -72,12 +79,13 @@ test('sociometry: answers for a few pupils, report, sociogram, PNG and Word; a c
     '101 Elif Yılmaz\n102 <b>&"x Kaya\n103 Ömer Faruk Çelik\n104 Işıl Şen\n105 Can Öz');
   await page.locator('#zvxAdimlar button', { hasText: '2. Yanıtları gir' }).click();
   // Elif ↔ Ömer Faruk mutually first; the pupil with the odd name chooses Elif; Işıl chooses Elif, then Ömer Faruk.
-  await grid(page, 1, 2).selectOption({ label: '103 Ömer Faruk Çelik' });
-  await grid(page, 3, 2).selectOption({ label: '101 Elif Yılmaz' });
-  await grid(page, 2, 2).selectOption({ label: '101 Elif Yılmaz' });
-  await grid(page, 4, 2).selectOption({ label: '101 Elif Yılmaz' });
-  await grid(page, 4, 3).selectOption({ label: '103 Ömer Faruk Çelik' });
+  await pick(page, 1, 2, '103 Ömer Faruk Çelik');
+  await pick(page, 3, 2, '101 Elif Yılmaz');
+  await pick(page, 2, 2, '101 Elif Yılmaz');
+  await pick(page, 4, 2, '101 Elif Yılmaz');
+  await pick(page, 4, 3, '103 Ömer Faruk Çelik');
   assert.equal(await page.locator('#zvekSec tbody tr:nth-child(2) td:first-child').innerText(), '102 <b>&"x Kaya');
+  await drawn(page);
   const doc = await page.locator('#doc').innerText();
   assert.match(doc, /SOSYOMETRİ UYGULAMASI SONUÇ RAPORU/);
   assert.match(doc, /Öğrenci sayısı \/ yanıtlayan\s+5 \/ 4/);
@@ -116,10 +124,10 @@ test('sociometry: answers for a few pupils, report, sociogram, PNG and Word; a c
   // Another class: asked first, then the answers go.
   await page.locator('#zvxAdimlar button', { hasText: '1. Sınıf ve uygulama' }).click();
   await chooseClass(page, '9-B');
-  assert.match(await page.locator('#zvekSinifUyari').innerText(), new RegExp('^' + SORU));
+  assert.match(await page.locator('#zvekSinifUyari').innerText(), SORU);
   assert.equal(await page.locator('#zvekSinifSec').inputValue(), '9-A');
   assert.equal(await page.evaluate(() => Object.keys(JSON.parse(localStorage.getItem('zv_f_kfn_sosyometri')).sec).length), 4);
-  await chooseClass(page, '9-B');
+  await page.locator('#zvekSinifUyari').getByRole('button', { name: '9-B listesini yükle' }).click();
   const f = await page.evaluate(() => JSON.parse(localStorage.getItem('zv_f_kfn_sosyometri')));
   assert.deepEqual([f.sinif, f.liste, f.sec, f.osec, f.kim], ['9-B', '201 Deniz Ak\n202 Emre Su', {}, {}, {}]);
 
@@ -175,13 +183,13 @@ test('risk map: boxes ticked for a few pupils, the Word file, a class change ask
   await page.locator('#zvxAdimlar button', { hasText: '2. Risk alanlarını işaretle' }).click();
   assert.deepEqual(await screen(), before, 'after a reload the boxes are as they were');
   const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('zv_f_kfn_risk')));
-  assert.deepEqual(stored.risk, { 0: { bas: false }, 1: { dev: true, aile: true, terk: true }, 3: { dev: true } });
-  assert.deepEqual(stored.notlar, { 1: 'Veli ile görüşme planlandı' });
+  assert.deepEqual(stored.risk, { 'no:101': { bas: false }, 'no:102': { dev: true, aile: true, terk: true }, 'no:104': { dev: true } });
+  assert.deepEqual(stored.notlar, { 'no:102': 'Veli ile görüşme planlandı' });
 
   await page.locator('#zvxAdimlar button', { hasText: '1. Sınıf' }).click();
   await chooseClass(page, '9-B');
-  assert.match(await page.locator('#zvekSinifUyari').innerText(), new RegExp('^' + SORU));
-  await chooseClass(page, '9-B');
+  assert.match(await page.locator('#zvekSinifUyari').innerText(), SORU);
+  await page.locator('#zvekSinifUyari').getByRole('button', { name: '9-B listesini yükle' }).click();
   await page.reload();
   await page.waitForFunction(() => window.__kfn11 === true);
   await page.evaluate(() => sel('kfn_risk'));
@@ -191,5 +199,123 @@ test('risk map: boxes ticked for a few pupils, the Word file, a class change ask
   assert.deepEqual(await screen(), ['000000000000|', '000000000000|']);
   const log = JSON.parse(await page.evaluate(() => localStorage.getItem('zv_rehber_kayit')));
   assert.deepEqual(log.map(k => [k.id, k.s]), [['kfn_risk', '9-A']]);
+  assert.deepEqual(errors, []);
+});
+
+// A draft stored before answers followed their pupils: positions in the list.
+const ESKI = {
+  mod: 'sosyometri', sinif: '9-A', tarih: '2026-11-02', k: 3, osoru: 'Birlikte çalışmak istemediğin arkadaşın kimdir?',
+  liste: '101 Elif Yılmaz\n102 Can Öz\n103 Ömer Faruk Çelik\n104 Işıl Şen',
+  sec: { 0: ['2', '', ''], 2: ['0', '', ''], 3: ['0', '2', ''] }, osec: { 1: ['3'] },
+};
+const secimler = page => page.$$eval('#zvekSec tbody tr', trs => trs.map(tr =>
+  [tr.cells[0].textContent].concat([...tr.querySelectorAll('select')].map(s => s.selectedOptions[0] ? s.selectedOptions[0].textContent : ''))));
+
+test('sociometry: a pupil added as the 2nd line and one removed keep every other pupil\'s answers; an old draft reads as it was', { timeout: 120000 }, async t => {
+  const { page, errors } = await openApp(t, o.browser, o.launcher, {
+    stored: { zv_profil_v1: PROFILE, zv_f_kfn_sosyometri: JSON.stringify(ESKI) }, contextOptions: { viewport: { width: 1280, height: 900 } } });
+  await page.evaluate(() => sel('kfn_sosyometri'));
+  let doc = await page.locator('#doc').innerText();
+  assert.match(doc, /Karşılıklı seçimler\s+E\.Y\. \(101\) ↔ Ö\.F\.Ç\. \(103\)/, 'the old draft as it was');
+  assert.match(doc, /Öğrenci sayısı \/ yanıtlayan\s+4 \/ 3/);
+  assert.match(doc, /I\.Ş\. \(104\)\s+0\s+0\s+0\s+0\s+1\s+Hiç seçilmeyen/, 'Işıl chosen by nobody, named once in the negative question');
+
+  // Deniz joins as the 2nd line, Can leaves.
+  await page.locator('#dform textarea[name="liste"]').fill('101 Elif Yılmaz\n105 Deniz Ak\n103 Ömer Faruk Çelik\n104 Işıl Şen');
+  await page.locator('#zvxAdimlar button', { hasText: '2. Yanıtları gir' }).click();
+  assert.deepEqual(await secimler(page), [
+    ['101 Elif Yılmaz', '103 Ömer Faruk Çelik', '—', '—', '—'],
+    ['105 Deniz Ak', '—', '—', '—', '—'],
+    ['103 Ömer Faruk Çelik', '101 Elif Yılmaz', '—', '—', '—'],
+    ['104 Işıl Şen', '101 Elif Yılmaz', '103 Ömer Faruk Çelik', '—', '—'],
+  ]);
+  doc = await page.locator('#doc').innerText();
+  assert.match(doc, /Karşılıklı seçimler\s+E\.Y\. \(101\) ↔ Ö\.F\.Ç\. \(103\)/);
+  assert.match(doc, /Öğrenci sayısı \/ yanıtlayan\s+4 \/ 3/);
+  assert.match(doc, /Hiç seçilmeyen\s+D\.A\. \(105\), I\.Ş\. \(104\)/);
+  assert.doesNotMatch(doc, /Olumsuz tercihte öne çıkan \(3\+\)\s+\S*I\.Ş/);
+  assert.match(doc, /I\.Ş\. \(104\)\s+0\s+0\s+0\s+0\s+0\s+Hiç seçilmeyen/, 'Can\'s negative choice left with him');
+  assert.match(await page.locator('#zvekYanitNotu').innerText(), /Listede olmayan öğrencilerin yanıtları rapora girmiyor: 102 Can Öz\./,
+    'the removed pupil\'s answers are named');
+
+  // Deniz answers; Can comes back and finds his own answer again.
+  await pick(page, 2, 2, '104 Işıl Şen');
+  await page.locator('#zvxAdimlar button', { hasText: '1. Sınıf ve uygulama' }).click();
+  await page.locator('#dform textarea[name="liste"]').fill('101 Elif Yılmaz\n105 Deniz Ak\n103 Ömer Faruk Çelik\n104 Işıl Şen\n102 Can Öz');
+  assert.equal(await page.locator('#zvekYanitNotu').count(), 0);
+  await page.reload();
+  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.evaluate(() => sel('kfn_sosyometri'));
+  await page.locator('#zvxAdimlar button', { hasText: '2. Yanıtları gir' }).click();
+  assert.deepEqual((await secimler(page)).map(r => r.slice(0, 3)), [
+    ['101 Elif Yılmaz', '103 Ömer Faruk Çelik', '—'], ['105 Deniz Ak', '104 Işıl Şen', '—'],
+    ['103 Ömer Faruk Çelik', '101 Elif Yılmaz', '—'], ['104 Işıl Şen', '101 Elif Yılmaz', '103 Ömer Faruk Çelik'],
+    ['102 Can Öz', '—', '—'],
+  ]);
+  assert.match(await page.locator('#doc').innerText(), /I\.Ş\. \(104\)\s+1\s+1\s+3\s+0\s+1\s+Az seçilen/);
+  assert.deepEqual(errors, []);
+});
+
+test('risk map: marks stay with their pupil when one joins at the top and leave with a pupil who is removed', { timeout: 120000 }, async t => {
+  const eski = { sinif: '9-A', tarih: '2026-11-02', liste: '101 Elif Yılmaz\n102 Can Öz\n103 Ömer Faruk Çelik',
+    risk: { 1: { dev: true, aile: true } }, notlar: { 1: 'Veli ile görüşme' } };
+  const { page, errors } = await openApp(t, o.browser, o.launcher, {
+    stored: { zv_profil_v1: PROFILE, zv_f_kfn_risk: JSON.stringify(eski) }, contextOptions: { viewport: { width: 1280, height: 900 } } });
+  await page.evaluate(() => sel('kfn_risk'));
+  assert.match(await page.locator('#doc').innerText(), /C\.Ö\. \(102\)\s+2\s+Devamsızlık, Aile içi güçlük\s+Veli ile görüşme/);
+  await page.locator('#dform textarea[name="liste"]').fill('100 Deniz Ak\n101 Elif Yılmaz\n102 Can Öz\n103 Ömer Faruk Çelik');
+  await page.locator('#zvxAdimlar button', { hasText: '2. Risk alanlarını işaretle' }).click();
+  const screen = async () => page.$$eval('#zvekRisk tbody tr', trs => trs.map(tr => tr.cells[0].textContent + ' ' +
+    [...tr.querySelectorAll('input[type=checkbox]')].map(c => (c.checked ? 1 : 0)).join('') + '|' + tr.querySelector('input[type=text]').value));
+  assert.deepEqual(await screen(), ['100 Deniz Ak 000000000000|', '101 Elif Yılmaz 000000000000|',
+    '102 Can Öz 100001000000|Veli ile görüşme', '103 Ömer Faruk Çelik 000000000000|']);
+  let doc = await page.locator('#doc').innerText();
+  assert.match(doc, /Devamsızlık\s+1\s+C\.Ö\. \(102\)/);
+  assert.doesNotMatch(doc, /E\.Y\. \(101\)\s+2/);
+
+  await page.locator('#zvxAdimlar button', { hasText: '1. Sınıf' }).click();
+  await page.locator('#dform textarea[name="liste"]').fill('100 Deniz Ak\n101 Elif Yılmaz\n103 Ömer Faruk Çelik');
+  assert.match(await page.locator('#zvekYanitNotu').innerText(), /102 Can Öz/);
+  doc = await page.locator('#doc').innerText();
+  assert.match(doc, /İşaretlenen öğrenci yok\./);
+  assert.match(doc, /Devamsızlık\s+0/);
+  assert.deepEqual(errors, []);
+});
+
+test('a class change with answers waits for its button: browsing the class list by keys or pointer loads nothing', { timeout: 120000 }, async t => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-sinif-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const { page, errors } = await openApp(t, o.browser, o.launcher, {
+    stored: { zv_profil_v1: PROFILE }, contextOptions: { viewport: { width: 1280, height: 900 } } });
+  await importClasses(page, dir);
+  await page.locator('#cats button[data-kat="Rehberlik"]').click();
+  await page.locator('#cats button[data-id="kfn_sosyometri"]').click();
+  await chooseClass(page, '9-A');
+  await page.locator('#zvxAdimlar button', { hasText: '2. Yanıtları gir' }).click();
+  await pick(page, 1, 2, '103 Ömer Faruk Çelik');
+  await page.locator('#zvxAdimlar button', { hasText: '1. Sınıf ve uygulama' }).click();
+  const stored = () => page.evaluate(() => JSON.parse(localStorage.getItem('zv_f_kfn_sosyometri')));
+  const before = await stored();
+
+  await page.locator('#zvekSinifSec').focus();
+  for (const key of ['ArrowDown', 'ArrowDown', 'ArrowUp', 'ArrowDown', 'ArrowDown']) await page.keyboard.press(key);
+  await chooseClass(page, '9-B');
+  await chooseClass(page, '9-B');
+  let f = await stored();
+  assert.deepEqual([f.sinif, f.liste, f.sec], [before.sinif, before.liste, before.sec], 'nothing loaded, nothing wiped');
+  assert.equal(await page.locator('#dform textarea[name="liste"]').inputValue(), before.liste);
+  const uyari = page.locator('#zvekSinifUyari');
+  assert.match(await uyari.innerText(), /9-B listesini yüklerseniz bu listenin yanıtları silinir/);
+  assert.doesNotMatch(await page.locator('#zvekSinifSec').innerText(), /tekrar/, 'no caption asks for a second choice');
+
+  await uyari.getByRole('button', { name: 'Vazgeç' }).click();
+  assert.equal(await uyari.isVisible(), false);
+  assert.equal(await page.locator('#zvekSinifSec').inputValue(), '9-A');
+  await chooseClass(page, '9-B');
+  await uyari.getByRole('button', { name: '9-B listesini yükle' }).click();
+  f = await stored();
+  assert.deepEqual([f.sinif, f.liste, f.sec], ['9-B', '201 Deniz Ak\n202 Emre Su', {}]);
+  assert.equal(await page.locator('#zvekSinifSec').inputValue(), '9-B');
+  assert.equal(await uyari.isVisible(), false);
   assert.deepEqual(errors, []);
 });

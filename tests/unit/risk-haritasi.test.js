@@ -31,7 +31,13 @@ test('risk map report: areas in order with counts, pupils by number of areas, th
     ['E.Ş.', '1', 'Sosyal yalnızlık', 'Akran desteği'],
   ]);
   assert.match(b.find(x => x.t === 'note').x, /^GİZLİDİR\./);
-  assert.deepEqual(plain(b[b.length - 1].names), ['Ayşe Kaya\nSınıf Rehber Öğretmeni', '……………………\nRehber Öğretmen']);
+  assert.deepEqual(plain(b[b.length - 1].names), ['……………………\nSınıf Rehber Öğretmeni', 'Ayşe Kaya\nRehber Öğretmen'],
+    'in the counsellor\'s program the profile signs as the counsellor');
+  w.ZV_PAKET.tur = 'sinif';
+  try {
+    assert.deepEqual(plain(Z.riskBuild({ ad: 'Ayşe Kaya' }, f).at(-1).names), ['Ayşe Kaya\nSınıf Rehber Öğretmeni', '……………………\nRehber Öğretmen'],
+      'in the class guidance teacher\'s program the profile is that teacher');
+  } finally { w.ZV_PAKET.tur = 'tam'; }
 
   const tam = Z.riskBuild({}, { ...f, basHarf: 'false' });
   assert.deepEqual(plain(tam.filter(x => x.t === 'table')[1].rows.map(r => r[0])), ['Can Öz (102)', 'Elif Yılmaz (101)', 'Emre Şen']);
