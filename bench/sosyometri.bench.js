@@ -47,7 +47,8 @@ function values(n = 40) {
         sel('kfn_sosyometri');
         document.querySelectorAll('#zvxAdimlar button')[1].click();
         const s = document.querySelector('#zvekSec tbody tr:nth-child(5) select');
-        out.degisim.push(t(() => { s.value = String(10 + (i % 20)); s.dispatchEvent(new Event('change')); }));
+        s.focus();
+        out.degisim.push(t(() => { s.selectedIndex = 1 + ((10 + i) % (s.options.length - 1)); s.dispatchEvent(new Event('change')); }));
         const svg = ZVEK.sosyogramSVG(f);
         const a = performance.now();
         const png = await ZV.resim.svgdenPng(svg, 1800, 1800);
@@ -94,9 +95,9 @@ function values(n = 40) {
           lay();
           out.ac.push(performance.now() - a);
           await kare();
-          const hedef = String((i * 13 + 5) % n) === s.value ? String((i * 13 + 6) % n) : String((i * 13 + 5) % n);
+          const hedef = 1 + (i * 13 + 5) % (s.options.length - 1) === s.selectedIndex ? 1 + (i * 13 + 6) % (s.options.length - 1) : 1 + (i * 13 + 5) % (s.options.length - 1);
           a = performance.now();
-          s.value = hedef;
+          s.selectedIndex = hedef;
           s.dispatchEvent(new Event('change', { bubbles: true }));
           lay();
           out.secim.push(performance.now() - a);

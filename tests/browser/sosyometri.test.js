@@ -98,7 +98,9 @@ test('sociometry: answers for a few pupils, report, sociogram, PNG and Word; a c
   const [png] = await Promise.all([page.waitForEvent('download'), page.locator('#zvekPng').click()]);
   assert.equal(png.suggestedFilename(), 'sosyogram-9-A.png');
   await png.saveAs(path.join(dir, 'sosyogram.png'));
-  assert.deepEqual(pngSize(path.join(dir, 'sosyogram.png')), [1800, 1800]);
+  const [pngEn, pngBoy] = pngSize(path.join(dir, 'sosyogram.png'));
+  const svgBoy = await page.locator('#zvxUyari .zvek-sg svg').evaluate(s => +s.getAttribute('height'));
+  assert.deepEqual([pngEn, pngBoy], [1800, 2 * svgBoy], 'twice the drawing: 900 wide, with the legend\'s band under it');
   assert.equal(await page.locator('#msg').innerText(), 'Sosyogram resmi indirildi: sosyogram-9-A.png');
 
   const [word] = await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
@@ -110,7 +112,8 @@ test('sociometry: answers for a few pupils, report, sociogram, PNG and Word; a c
   assert.match(text, /SOSYOMETRİ UYGULAMASI SONUÇ RAPORU/);
   assert.match(text, /GİZLİDİR\./);
   const images = execFileSync('pdfimages', ['-list', pdf], { encoding: 'utf8' });
-  assert.match(images, /\n\s*\d+\s+\d+\s+image\s+1800\s+1800\s/, images);
+  assert.ok(images.includes(`image    1800  ${2 * svgBoy} `) || new RegExp(`\\simage\\s+1800\\s+${2 * svgBoy}\\s`).test(images), images);
+  if (process.env.SOSYOGRAM_RESIM) fs.copyFileSync(pdf, path.join(process.env.SOSYOGRAM_RESIM, 'sosyometri-word.pdf'));
   await page.locator('#bPdf').click();
   await page.locator('#bPrint').click();
   await page.waitForFunction(() => window.__baski === 2);
@@ -319,3 +322,58 @@ test('a class change with answers waits for its button: browsing the class list 
   assert.equal(await uyari.isVisible(), false);
   assert.deepEqual(errors, []);
 });
+
+// A class of n: "Öğrenci1 Soyad1" …; the first `cevap` pupils choose three classmates each, the
+// choices drawn by a fixed rule so that many pupils share how often they were chosen.
+function kalabalik(n, cevap) {
+  const liste = Array.from({ length: n }, (_, i) => `${1000 + i} Öğrenci${i + 1} Soyad${i + 1}`).join('\n');
+  const sec = {};
+  let x = 7;
+  for (let i = 0; i < cevap; i++) {
+    sec[i] = [0, 1, 2].map(() => { x = (x * 1103515245 + 12345) % 2147483648; const j = x % Math.min(n, 40); return j === i ? '' : String(j); });
+  }
+  // Stored as a draft of the older shape (by position), which every version reads.
+  return { mod: 'sosyometri', sinif: '9-A', k: 3, liste, sec, osec: {} };
+}
+
+for (const [n, cevap] of [[34, 10], [300, 120]]) {
+  test(`sociogram of ${n} pupils with ${cevap} answers: no circle meets another, no name meets a circle, a name or the legend`, { timeout: 120000 }, async t => {
+    const { page, errors } = await openApp(t, o.browser, o.launcher, {
+      stored: { zv_profil_v1: PROFILE, zv_f_kfn_sosyometri: JSON.stringify(kalabalik(n, cevap)) }, contextOptions: { viewport: { width: 1280, height: 900 } } });
+    await page.evaluate(() => sel('kfn_sosyometri'));
+    const svg = page.locator('#zvxUyari .zvek-sg svg');
+    const g = await svg.evaluate(s => {
+      const kutu = e => { const b = e.getBBox(); return { x1: b.x, y1: b.y, x2: b.x + b.width, y2: b.y + b.height }; };
+      const nodes = [...s.querySelectorAll('circle[r="22"]')].map(c => ({ x: +c.getAttribute('cx'), y: +c.getAttribute('cy'), fill: c.getAttribute('fill') }));
+      const names = [...s.querySelectorAll('text[font-size="13"]')].map(kutu);
+      const lejant = s.querySelector('rect[stroke="#999"]').parentNode;
+      return { nodes, names, lejant: kutu(lejant.querySelector('rect')), lejantFills: [...lejant.querySelectorAll('circle')].map(c => c.getAttribute('fill')),
+        en: +s.getAttribute('width'), boy: +s.getAttribute('height') };
+    });
+    assert.equal(g.nodes.length, n);
+    assert.equal(g.names.length, n);
+    const meets = (a, b) => a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+    const circle = c => ({ x1: c.x - 22, y1: c.y - 22, x2: c.x + 22, y2: c.y + 22 });
+    // A name meets a circle when its box comes nearer the centre than the radius.
+    const nameOnCircle = (b, c) => Math.hypot(Math.max(b.x1 - c.x, 0, c.x - b.x2), Math.max(b.y1 - c.y, 0, c.y - b.y2)) < 22;
+    const faults = [];
+    for (let i = 0; i < n; i++) {
+      const a = g.nodes[i];
+      if (a.x < 22 || a.y < 22 || a.x > g.en - 22 || meets(circle(a), g.lejant)) faults.push(`circle ${i} off the drawing or on the legend`);
+      if (g.names[i].x1 < 0 || g.names[i].x2 > g.en || meets(g.names[i], g.lejant)) faults.push(`name ${i} off the drawing or on the legend`);
+      for (let j = 0; j < n; j++) {
+        if (j > i && Math.hypot(a.x - g.nodes[j].x, a.y - g.nodes[j].y) < 44) faults.push(`circles ${i} and ${j}`);
+        if (j > i && meets(g.names[i], g.names[j])) faults.push(`names ${i} and ${j}`);
+        if (nameOnCircle(g.names[i], g.nodes[j])) faults.push(`name ${i} on circle ${j}`);
+      }
+    }
+    assert.deepEqual(faults.slice(0, 10), []);
+    assert.ok(g.lejant.y1 >= Math.max(...g.nodes.map(c => c.y)) + 22, 'the legend is under the drawing');
+    for (const fill of new Set(g.nodes.map(c => c.fill))) assert.ok(g.lejantFills.includes(fill), `the legend names ${fill}`);
+    if (process.env.SOSYOGRAM_RESIM) {
+      await svg.screenshot({ path: path.join(process.env.SOSYOGRAM_RESIM, `sosyogram-${n}.png`) });
+      fs.writeFileSync(path.join(process.env.SOSYOGRAM_RESIM, `sosyogram-${n}.svg`), await svg.evaluate(s => s.outerHTML));
+    }
+    assert.deepEqual(errors, []);
+  });
+}

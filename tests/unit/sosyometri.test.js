@@ -171,7 +171,9 @@ test('sociogram: rings by times chosen, one line a mutual pair, arrows for first
   };
   let d = svgDoc(w, Z_.sosyogramSVG(f));
   const svg = d.documentElement;
-  assert.deepEqual([svg.getAttribute('viewBox'), svg.getAttribute('width'), svg.getAttribute('font-family')], ['0 0 900 900', '900', 'Arial,sans-serif']);
+  const boy = Number(svg.getAttribute('height'));
+  assert.deepEqual([svg.getAttribute('viewBox'), svg.getAttribute('width'), svg.getAttribute('font-family')], [`0 0 900 ${boy}`, '900', 'Arial,sans-serif']);
+  assert.ok(boy > 900 && boy < 1000, 'a band for the legend under the 900 × 900 drawing');
   const lines = [...d.getElementsByTagName('line')].filter(l => !l.closest('g'));
   const blue = lines.filter(l => l.getAttribute('stroke') === '#1565c0');
   assert.equal(blue.length, 1, 'one line for the pair, though each chose the other twice');
@@ -179,7 +181,8 @@ test('sociogram: rings by times chosen, one line a mutual pair, arrows for first
   assert.equal(arrows.length, 2, 'first choices of 2 and 3 only');
   assert.ok(arrows.every(l => l.getAttribute('marker-end') === 'url(#ok)' && l.getAttribute('stroke-width') === '1.8'));
   const nodes = [...d.getElementsByTagName('circle')].filter(c => c.getAttribute('r') === '22');
-  // say: 0 → 4 (m), 1 → 3, 2 → 1, 3 → 0. Radius 90 + 300 (1 − say / m); pupil i at angle i/n·360° − 90°.
+  // say: 0 → 4 (m), 1 → 3, 2 → 1, 3 → 0. Radius 90 + 300 (1 − say / m); alone on its ring, pupil i
+  // stands at angle i/n·360° − 90°.
   const expect = [[450, 450 - 90], [450 + 165, 450], [450, 450 + 315], [450 - 390, 450]];
   nodes.forEach((c, i) => {
     assert.ok(Math.abs(Number(c.getAttribute('cx')) - expect[i][0]) < 0.1 && Math.abs(Number(c.getAttribute('cy')) - expect[i][1]) < 0.1, `pupil ${i} on its ring`);
@@ -187,7 +190,11 @@ test('sociogram: rings by times chosen, one line a mutual pair, arrows for first
   assert.deepEqual(nodes.map(c => c.getAttribute('fill')), ['#c8e6c9', '#c8e6c9', '#ffe0b2', '#ef9a9a']);
   assert.deepEqual(nodes.map(c => c.getAttribute('stroke')), ['#333', '#333', '#b71c1c', '#333'], 'three negative choices: dark red border');
   assert.equal(d.getElementsByTagName('b').length, 0, 'a name creates no element');
-  assert.ok(svg.querySelector('g').compareDocumentPosition(nodes[0]) & w.Node.DOCUMENT_POSITION_FOLLOWING, 'the legend lies under the pupils');
+  const lejant = d.getElementById('zvekLejant');
+  assert.ok(Number(lejant.querySelector('rect').getAttribute('y')) >= 900, 'the legend is under the drawing, not over it');
+  assert.deepEqual([...lejant.getElementsByTagName('circle')].map(c => c.getAttribute('fill')), ['#ffd54f', '#c8e6c9', '#ffe0b2', '#ef9a9a', '#fff'],
+    'every fill colour, and the border');
+  assert.match(lejant.textContent, /Çok seçilen \(6 ve üzeri seçim.*Orta \(2-5 seçim\).*Az seçilen.*Hiç seçilmeyen.*olumsuz tercihte öne çıkan.*Karşılıklı seçim.*1\. seçim/);
   const texts = [...d.getElementsByTagName('text')].map(t => t.textContent);
   assert.ok(texts.includes('<. (4)'), 'initials of the name as typed');
   assert.ok(texts.includes('4') && texts.includes('7'), 'the school number, or the position when there is none');

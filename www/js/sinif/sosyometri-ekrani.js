@@ -210,7 +210,9 @@
     });
     kutu.appendChild(h("div", { "class": "zvek-sg zvek-kart" }, [
       h("b", { text: "Sosyogram" }),
-      h("div", {}, cizim(ZVEK.sosyogramSVG(f))),
+      // A drawing larger than the usual 900 is shown at its own size, to scroll through, so that
+      // a year group's names stay readable.
+      (function (c) { return h("div", { "class": c && c.en > 900 ? "zvek-buyuk" : "" }, cizim(c ? c.svg : "")); })(ZVEK.sosyogram(f)),
       h("label", {}, [kutucuk, " 2. ve sonraki seçimleri de çiz"]),
       h("div", { "class": "bar" }, h("button", { type: "button", id: "zvekPng", on: { click: function () { ZVEK.sosyogramPngIndir(f); } } },
         "Sosyogramı resim (PNG) olarak indir")),

@@ -65,9 +65,11 @@
       { t: "h2", x: "SEÇİLME ÇİZELGESİ" }, { t: "table", head: head, rows: rows, small: true },
       { t: "h2", x: "ÖZET" }, { t: "kv", rows: ozet }
     ]);
-    if (h.n >= 2) {
+    var cizim = h.n >= 2 ? ZVEK.sosyogram(f) : null;
+    if (cizim) {
+      var png = ZVEK.sosyogramPngOlcusu(cizim);
       out.push({ t: "h2", x: "SOSYOGRAM" });
-      out.push({ t: "resim", svg: ZVEK.sosyogramSVG(f), en: 900, boy: 900, alt: "Sosyogram" });
+      out.push({ t: "resim", svg: cizim.svg, en: cizim.en, boy: cizim.boy, pngEn: png.en, pngBoy: png.boy, alt: "Sosyogram" });
     }
     return out.concat(son(p, f));
   }

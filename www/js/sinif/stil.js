@@ -10,7 +10,8 @@
     ".zvek-t td button{min-height:40px;margin:2px}" +
     ".zvek-kart{border:2px solid #000;border-radius:8px;background:#fff;padding:10px 14px;margin:12px 0}" +
     ".zvek-oto{border:2px solid #003c8f;border-radius:8px;background:#eef3ff;padding:10px 14px;margin:12px 0}" +
-    ".zvek-sg svg,.zvek-sg img{max-width:100%;border:1px solid #999;border-radius:6px;background:#fff}" +
+    ".zvek-sg svg,.zvek-sg img{max-width:100%;height:auto;border:1px solid #999;border-radius:6px;background:#fff}" +
+    ".zvek-sg .zvek-buyuk{overflow:auto;max-height:80vh}.zvek-sg .zvek-buyuk svg{max-width:none}" +
     ".zvek-kucuk{font-size:14px;color:#333}" +
     ".zvek-bekleyen{background:#fff3cd}" +
     ".zvek-tablo{overflow-x:auto}" +
