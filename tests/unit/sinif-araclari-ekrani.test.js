@@ -58,7 +58,8 @@ test('sociometry: the class from the lists, the grid with names as text, the soc
   // The check box draws later choices too and is stored.
   $('zvekTumOk').click();
   assert.equal(stored(w, 'kfn_sosyometri').tumOk, true);
-  assert.equal($('zvxUyari').querySelectorAll('line[stroke-dasharray="5 4"]').length, 1);
+  assert.equal($('zvxUyari').querySelectorAll('svg > line[stroke-dasharray="5 4"]').length, 1);
+  assert.match($('zvekLejant').textContent, /2\. ve sonraki seçimler/, 'the legend names the dashed arrows when they are drawn');
   // The negative question adds its column; "Kimdir Bu?" has its own grid and no sociogram.
   step($, 0);
   $('dform').elements.osoru.value = 'Kiminle çalışmak istemezsin?';
