@@ -51,9 +51,11 @@ function values(n = 40) {
         out.degisim.push(t(() => { s.selectedIndex = 1 + ((10 + i) % (s.options.length - 1)); s.dispatchEvent(new Event('change')); }));
         const svg = ZVEK.sosyogramSVG(f);
         const a = performance.now();
-        const png = await ZV.resim.svgdenPng(svg, 1800, 1800);
+        const olcu = svg.match(/width="(\d+)" height="(\d+)"/);
+        const png = await ZV.resim.svgdenPng(svg, 2 * olcu[1], 2 * olcu[2]);
         out.png.push(performance.now() - a);
         out.boyut = png.length;
+        out.olcu = [png[16] << 24 | png[17] << 16 | png[18] << 8 | png[19], png[20] << 24 | png[21] << 16 | png[22] << 8 | png[23]];
       }
       return out;
     }, RUNS);
@@ -62,7 +64,7 @@ function values(n = 40) {
     console.log(`  scoring alone: ${m('hesap').toFixed(2)} ms; scoring plus sociogram SVG: ${m('svg').toFixed(2)} ms; ` +
       `opening an ordinary form: ${m('form').toFixed(2)} ms; ratio SVG/form ${(m('svg') / m('form')).toFixed(2)}`);
     console.log(`  one answer changed on the screen (store, report preview, sociogram card): ${m('degisim').toFixed(2)} ms; ratio to the form ${(m('degisim') / m('form')).toFixed(2)}`);
-    console.log(`  PNG 1800 × 1800 (${Math.round(r.boyut / 1024)} KiB): ${m('png').toFixed(2)} ms; ratio to the form ${(m('png') / m('form')).toFixed(2)}`);
+    console.log(`  PNG ${r.olcu[0]} × ${r.olcu[1]} (${Math.round(r.boyut / 1024)} KiB): ${m('png').toFixed(2)} ms; ratio to the form ${(m('png') / m('form')).toFixed(2)}`);
     await context.close();
 
     for (const n of [34, 300]) {

@@ -377,3 +377,27 @@ for (const [n, cevap] of [[34, 10], [300, 120]]) {
     assert.deepEqual(errors, []);
   });
 }
+
+test('"Kimdir Bu?" in Word: a wide name column and narrow number columns, no heading or name broken', { timeout: 240000 }, async t => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-kim-'));
+  t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const kim = { mod: 'kimdir', sinif: '9-A', tarih: '2026-11-02', basHarf: false,
+    liste: '101 Elif Yılmaz\n102 Mehmet Ali Karaosmanoğlu\n103 Ömer Faruk Çelik', kim: { 0: { 0: '3', 8: '1' }, 1: { 1: '2', 11: '12' }, 2: { 4: '1' } } };
+  const { page, errors } = await openApp(t, o.browser, o.launcher, {
+    stored: { zv_profil_v1: PROFILE, zv_f_kfn_sosyometri: JSON.stringify(kim) }, contextOptions: { acceptDownloads: true } });
+  await page.evaluate(() => sel('kfn_sosyometri'));
+  const [word] = await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
+  const docx = path.join(dir, 'kimdir.docx');
+  await word.saveAs(docx);
+  const xml = execFileSync('unzip', ['-p', docx, 'word/document.xml']).toString('utf8');
+  const tablo = xml.split('<w:tbl>').find(x => x.includes('Olumsuz'));
+  const grid = [...tablo.matchAll(/<w:gridCol w:w="(\d+)"\/>/g)].map(m => +m[1]);
+  assert.equal(grid.length, 15, 'name, twelve traits, the two sums');
+  assert.ok(grid[0] > 5 * grid[1] && grid[13] > grid[1], `a wide name column: ${grid}`);
+  const pdf = toPdf(dir, docx);
+  const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  assert.match(text, /Öğrenci\s+1\s+2\s+3\s+4\s+5\s+6\s+7\s+8\s+9\s+10\s+11\s+12\s+Olumlu\s+Olumsuz/, 'the heading in one line');
+  assert.match(text, /Mehmet Ali Karaosmanoğlu \(102\)\s+2\s+12\s+2\s+12/, 'a long name on one line');
+  if (process.env.SOSYOGRAM_RESIM) fs.copyFileSync(pdf, path.join(process.env.SOSYOGRAM_RESIM, 'kimdir-word.pdf'));
+  assert.deepEqual(errors, []);
+});
