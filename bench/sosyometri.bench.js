@@ -48,7 +48,13 @@ function values(n = 40) {
         document.querySelectorAll('#zvxAdimlar button')[1].click();
         const s = document.querySelector('#zvekSec tbody tr:nth-child(5) select');
         s.focus();
-        out.degisim.push(t(() => { s.selectedIndex = 1 + ((10 + i) % (s.options.length - 1)); s.dispatchEvent(new Event('change')); }));
+        // The change and the redraw of report and sociogram it brings (at once, or after the grid's
+        // short wait, which printing cuts short).
+        out.degisim.push(t(() => {
+          s.selectedIndex = 1 + ((10 + i) % (s.options.length - 1));
+          s.dispatchEvent(new Event('change'));
+          window.dispatchEvent(new Event('beforeprint'));
+        }));
         const svg = ZVEK.sosyogramSVG(f);
         const a = performance.now();
         const olcu = svg.match(/width="(\d+)" height="(\d+)"/);
