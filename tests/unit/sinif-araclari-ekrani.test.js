@@ -180,3 +180,23 @@ test('a class typed by hand first is no way round the question: its list would l
   confirm($, '9-B listesini yükle');
   assert.deepEqual([stored(w, 'kfn_sosyometri').sec, stored(w, 'kfn_sosyometri').liste], [{}, '201 Işıl Şen\n202 Ömer Çelik']);
 });
+
+test('the counsellor\'s profile signs as "Rehber Öğretmen": not filled in as the class guidance teacher, an old fill-in cleared, a typed name kept', async () => {
+  const cases = [
+    ['no teacher stored', undefined, ''],
+    ['the profile\'s name, filled in by an earlier version', 'Ayşe Kaya', ''],
+    ['a class guidance teacher typed', 'Can Er', 'Can Er'],
+  ];
+  for (const id of ['kfn_sosyometri', 'kfn_risk']) {
+    for (const [name, ogretmen, want] of cases) {
+      const stored = { zv_profil_v1: { ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu' }, zv_siniflar: CLASSES };
+      stored['zv_f_' + id] = ogretmen === undefined ? { liste: 'Ali Can\nBurak Er' } : { liste: 'Ali Can\nBurak Er', ogretmen };
+      const { window: w, $ } = await openPage({ stored });
+      w.sel(id);
+      $('zvxAdimlar').children[id === 'kfn_risk' ? 0 : 2].click();
+      if (id !== 'kfn_risk') assert.equal($('dform').elements.ogretmen.value, want, `${id}, ${name}: the field`);
+      const sign = [...$('doc').querySelectorAll('.sign')].map(s => s.textContent).join(' | ');
+      assert.match(sign, new RegExp(`${want || '…+'}\\s*Sınıf Rehber Öğretmeni.*Ayşe Kaya\\s*Rehber Öğretmen`), `${id}, ${name}: ${sign}`);
+    }
+  }
+});

@@ -83,7 +83,20 @@
   // One select of classmates. It holds "—" and the stored choice until it is first focused or
   // pressed; then it gets every pupil but the chooser, so that a class of hundreds shows its grid
   // at once instead of building a hundred thousand options nobody opens.
-  function arkadasSecimi(y, secenekler, i, deger, etiket, degisti) {
+  // The options of every pupil ("—" first), made once a grid and copied into each list filled.
+  function secenekKalibi(y, secenekler) {
+    var kalip = null;
+    return function () {
+      if (!kalip) {
+        kalip = document.createDocumentFragment();
+        kalip.appendChild(ZVEK.secenek("", "—"));
+        for (var x = 0; x < secenekler.length; x++) kalip.appendChild(ZVEK.secenek(y.anahtarlar[x], secenekler[x]));
+      }
+      return kalip.cloneNode(true);
+    };
+  }
+
+  function arkadasSecimi(y, kalip, secenekler, i, deger, etiket, degisti) {
     var j = y.konum(deger);
     if (j === i) j = -1;
     var s = h("select", { "aria-label": etiket }, [ZVEK.secenek("", "—")]);
@@ -93,9 +106,8 @@
     function doldur() {
       if (dolu) return;
       dolu = true;
-      var v = s.value, parca = document.createDocumentFragment();
-      parca.appendChild(ZVEK.secenek("", "—"));
-      for (var x = 0; x < secenekler.length; x++) if (x !== i) parca.appendChild(ZVEK.secenek(y.anahtarlar[x], secenekler[x]));
+      var v = s.value, parca = kalip();
+      parca.removeChild(parca.childNodes[i + 1]);
       s.textContent = "";
       s.appendChild(parca);
       s.value = v;
@@ -109,6 +121,7 @@
     var ogr = y.ogrenciler, ak = y.anahtarlar;
     var k = ZVEK.secimSayisi(f.k), osoru = !!ZV.metin(f.osoru).trim();
     var yazilar = ogr.map(function (o) { return (o.no ? o.no + " " : "") + o.ad; });
+    var kalip = secenekKalibi(y, yazilar);
     var tablo = h("table", { id: "zvekSec", "class": "zvek-t" });
     var hizli = sonraCiz({ f: f, el: tablo }, upd);
     var bas = ["Seçen öğrenci"];
@@ -119,7 +132,7 @@
       var tr = h("tr", {}, ogrenciHucresi(o));
       var sira = secimDizisi(ZVEK.konumda(f.sec, ak[i]));
       for (var r = 0; r < k; r++) {
-        tr.appendChild(h("td", {}, arkadasSecimi(y, yazilar, i, sira[r], o.ad + ": " + (r + 1) + ". seçim", (function (r) {
+        tr.appendChild(h("td", {}, arkadasSecimi(y, kalip, yazilar, i, sira[r], o.ad + ": " + (r + 1) + ". seçim", (function (r) {
           return function (v) {
             var yeni = secimDizisi(ZVEK.konumda(f.sec, ak[i]));
             while (yeni.length < k) yeni.push("");
@@ -131,7 +144,7 @@
       }
       if (osoru) {
         var ol = ZVEK.konumda(f.osec, ak[i]);
-        tr.appendChild(h("td", {}, arkadasSecimi(y, yazilar, i, Array.isArray(ol) ? ol[0] : ol, o.ad + ": olumsuz seçim", function (v) {
+        tr.appendChild(h("td", {}, arkadasSecimi(y, kalip, yazilar, i, Array.isArray(ol) ? ol[0] : ol, o.ad + ": olumsuz seçim", function (v) {
           f.osec[ak[i]] = [v];
           hizli();
         })));
