@@ -41,8 +41,9 @@
     return h("label", { "class": sinif || "" }, [etiket, s]);
   }
 
-  // c: the step's container; f: the values; upd: the screen's update; o.yanitlar: the keys of the
-  // answers that belong to list positions; o.sonra: run after a class was loaded.
+  // c: the step's container; f: the values; upd: the screen's update; o.yanitlar: the fields of
+  // the answers that belong to the pupils; o.yanitAdi: what they are called in the notes ("yanıtları");
+  // o.sonra: run after a class was loaded.
   function ogrenciAdimi(c, f, upd, o) {
     o = o || {};
     var yanitlar = o.yanitlar || [], ne = o.yanitAdi || "yanıtları";

@@ -13,11 +13,10 @@
     { k: "tek", l: "Teknoloji / ekran bağımlılığı belirtisi" }, { k: "dig", l: "Diğer" }
   ];
 
-  // A mark counts only when it is true: a cleared box stays stored as false. f: values keyed by
-  // pupil; i: the position in their list.
+  // A mark counts only when it is true: a cleared box stays stored as false. f: the map's values
+  // (either shape); i: the pupil's position in its list.
   function isaretli(f, i, k) {
-    var ak = ZVEK.ogrenciAnahtarlari(ZVEK.ogrenciSatirlari(f.liste));
-    var satir = ZVEK.konumda(f.risk, ak[i]);
+    var satir = ZVEK.yanitlar(ZVEK.ogrenciyeGore(f || {}, ["risk", "notlar"])).giris("risk", i);
     return !!satir && typeof satir === "object" && satir[k] === true;
   }
 
