@@ -31,7 +31,13 @@ test('risk map report: areas in order with counts, pupils by number of areas, th
     ['E.Ş.', '1', 'Sosyal yalnızlık', 'Akran desteği'],
   ]);
   assert.match(b.find(x => x.t === 'note').x, /^GİZLİDİR\./);
-  assert.deepEqual(plain(b[b.length - 1].names), ['Ayşe Kaya\nSınıf Rehber Öğretmeni', '……………………\nRehber Öğretmen']);
+  assert.deepEqual(plain(b[b.length - 1].names), ['……………………\nSınıf Rehber Öğretmeni', 'Ayşe Kaya\nRehber Öğretmen'],
+    'in the counsellor\'s program the profile signs as the counsellor');
+  w.ZV_PAKET.tur = 'sinif';
+  try {
+    assert.deepEqual(plain(Z.riskBuild({ ad: 'Ayşe Kaya' }, f).at(-1).names), ['Ayşe Kaya\nSınıf Rehber Öğretmeni', '……………………\nRehber Öğretmen'],
+      'in the class guidance teacher\'s program the profile is that teacher');
+  } finally { w.ZV_PAKET.tur = 'tam'; }
 
   const tam = Z.riskBuild({}, { ...f, basHarf: 'false' });
   assert.deepEqual(plain(tam.filter(x => x.t === 'table')[1].rows.map(r => r[0])), ['Can Öz (102)', 'Elif Yılmaz (101)', 'Emre Şen']);
@@ -41,4 +47,19 @@ test('risk map report: areas in order with counts, pupils by number of areas, th
   assert.deepEqual(plain(bos.filter(x => x.t === 'table')[0].rows.map(r => r[1])), Array(12).fill('0'));
   assert.equal(bos.filter(x => x.t === 'table').length, 1);
   assert.ok(bos.some(x => x.t === 'p' && x.x === 'İşaretlenen öğrenci yok.'));
+});
+
+test('the class report file counts a map kept by pupil and an older one kept by position alike', async () => {
+  const liste = '101 Elif Yılmaz\n102 Can Öz\n103 Deniz Ak';
+  const cases = [
+    ['by position', { sinif: '9-A', liste, risk: { 1: { dev: true, aile: true }, 2: { dev: false } } }],
+    ['by pupil, a pupil added at the top since', { sinif: '9-A', anahtar: 'ogrenci', liste: '100 Yeni Gelen\n' + liste,
+      risk: { 'no:102': { dev: true, aile: true }, 'no:103': { dev: false }, 'no:999': { eko: true } } }],
+  ];
+  for (const [name, map] of cases) {
+    const { window: w } = await openPage({ stored: { zv_f_kfn_risk: map } });
+    const r = plain(w.KFN11.raporVeri('9-A', '2026-2027').risk);
+    assert.deepEqual([r.riskli, r.alanlar], [1, { dev: 1, aile: 1 }], name + ': a pupil no longer listed counts for nothing');
+    assert.equal(r.ogrenci, map.liste.split('\n').length, name);
+  }
 });

@@ -91,7 +91,10 @@ test('report: ties keep list order, full names only when chosen, no pupil ends t
   assert.deepEqual(rows.map(r => r[1]), ['Ayşe Kaya (12)', 'Can Öz (13)', 'Deniz Ak'], 'the string "false" is not true: full names');
   assert.deepEqual(rows.map(r => r[4]), ['4', '3', '0']);
   assert.equal(b.find(x => x.t === 'kv' && x.rows[0][0].startsWith('Çok')).rows[3][1], 'Ayşe Kaya (12) ↔ Can Öz (13)');
-  assert.deepEqual(plain(b[b.length - 1].names), ['Mehmet Öz\nSınıf Rehber Öğretmeni', '……………………\nRehber Öğretmen']);
+  assert.deepEqual(plain(b[b.length - 1].names), ['……………………\nSınıf Rehber Öğretmeni', 'Mehmet Öz\nRehber Öğretmen'],
+    'the counsellor signs as the counsellor; the class guidance teacher by hand');
+  assert.deepEqual(plain(Z_.sosBuild({ ad: 'Mehmet Öz' }, { ...f, ogretmen: 'Can Er' }).at(-1).names),
+    ['Can Er\nSınıf Rehber Öğretmeni', 'Mehmet Öz\nRehber Öğretmen']);
   const resim = b.find(x => x.t === 'resim');
   assert.equal(resim.svg, Z_.sosyogramSVG(f), 'the sociogram goes into the report as a picture');
   assert.deepEqual(plain(Z_.sosBuild({}, { ...f, basHarf: true }).find(x => x.t === 'table').rows.map(r => r[1])), ['A.K. (12)', 'C.Ö. (13)', 'D.A.']);
@@ -103,12 +106,28 @@ test('report: ties keep list order, full names only when chosen, no pupil ends t
   assert.equal(Z_.sosyogramSVG({ liste: 'Tek Kişi' }), '');
 });
 
-test('inserting a line at the top moves every stored answer to the next pupil', async () => {
+test('answers belong to the pupil: an old draft reads by position, a keyed one follows its pupils through list edits', async () => {
   const Z_ = await Z();
-  const f = { liste: 'Ali Can\nBurak Er\nCem Su', sec: { 0: ['1'], 1: ['2'] } };
-  assert.deepEqual(plain(Z_.sosHesap(f).sonuclar.map(s => s.say)), [0, 1, 1]);
-  const moved = plain(Z_.sosHesap({ ...f, liste: 'Yeni Gelen\n' + f.liste }).sonuclar.map(s => s.say));
-  assert.deepEqual(moved, [0, 1, 1, 0], 'the answers stay at their positions');
+  const eski = { liste: '101 Ali Can\n102 Burak Er\nCem Su', osoru: 'x', sec: { 0: ['1', '2'], 1: ['0'], 2: ['1'], 7: ['0'] },
+    osec: { 1: ['2'] }, kim: { 2: { 0: '3' } } };
+  const f = plain(Z_.ogrenciyeGore(eski));
+  assert.deepEqual([f.anahtar, f.sec, f.osec, f.kim, f.eskiKonum], ['ogrenci',
+    { 'no:101': ['no:102', 'ad:Cem Su'], 'no:102': ['no:101'], 'ad:Cem Su': ['no:102'] }, { 'no:102': ['ad:Cem Su'] },
+    { 'ad:Cem Su': { 0: '3' } }, { sec: { 7: ['0'] } }], 'positions past the list are kept aside, not given to anyone');
+  assert.deepEqual(plain(Z_.sosHesap(eski).sonuclar), plain(Z_.sosHesap(f).sonuclar), 'the old draft scores as it did');
+  const say = v => plain(Z_.sosHesap(v).sonuclar.map(s => [s.say, s.olum, s.karsilikli]));
+  const cases = [
+    ['a pupil joins as the 2nd line', '101 Ali Can\n103 Yeni Gelen\n102 Burak Er\nCem Su', [[1, 0, 1], [0, 0, 0], [2, 0, 1], [1, 1, 0]]],
+    ['the list reordered, a name corrected where the number is', '102 Burak Er\nCem Su\n101 Ali Can Yılmaz', [[2, 0, 1], [1, 1, 0], [1, 0, 1]]],
+    ['a pupil leaves and takes away his answers and the choices of him', '101 Ali Can\nCem Su', [[0, 0, 0], [1, 0, 0]]],
+  ];
+  for (const [name, liste, want] of cases) assert.deepEqual(say({ ...f, liste }), want, name);
+  assert.deepEqual(say({ ...eski, liste: 'Yeni Gelen\n' + eski.liste }), [[1, 0, 1], [2, 0, 1], [1, 1, 0], [0, 0, 0]],
+    'an old draft is read by position against the list it is given');
+  assert.deepEqual(plain(Z_.listedeOlmayanlar({ ...f, liste: '101 Ali Can\nCem Su', adlar: { 'no:102': '102 Burak Er' } }, ['sec', 'osec', 'kim'])),
+    [{ anahtar: 'no:102', ad: '102 Burak Er' }]);
+  assert.deepEqual(plain(Z_.ogrenciAnahtarlari(Z_.ogrenciSatirlari('Ali  Can\n5 Ali Can\nAli Can\n5. Başka'))),
+    ['ad:Ali Can', 'no:5', 'ad:Ali Can#2', 'no:5#2'], 'two pupils of one key are told apart in list order');
 });
 
 test('"Kimdir Bu?": tallies, the five most named, the negatives named twice, the never named', async () => {
@@ -124,6 +143,9 @@ test('"Kimdir Bu?": tallies, the five most named, the negatives named twice, the
   assert.deepEqual(plain(b.find(x => x.t === 'ol').items), ['Yardımsever', 'Neşeli', 'Kavgacı (olumsuz)', 'Yalnız (olumsuz)']);
   const t = b.find(x => x.t === 'table');
   assert.deepEqual(plain(t.head), ['Öğrenci', '1', '2', '3', '4', 'Olumlu', 'Olumsuz']);
+  assert.deepEqual(plain(t.gen), [58, 6, 6, 6, 6, 9, 9], 'a wide name column, narrow number columns');
+  const gen12 = plain(Z_.sosBuild({}, { ...f, oz: Array.from({ length: 12 }, (_, i) => 'Özellik ' + i).join('\n') }).find(x => x.t === 'table').gen);
+  assert.deepEqual([gen12.length, gen12[0], gen12[1], gen12.reduce((a, x) => a + x)], [15, 34, 4, 100]);
   assert.deepEqual(plain(t.rows[1]), ['Ö.S. (2)', '', '', '2', '1', '0', '3'], 'an empty cell for 0, a non-number counts 0');
   const one = plain(b.find(x => x.t === 'kv' && x.rows[0][0].startsWith('Olumlu')).rows);
   assert.equal(one[0][1], 'Ö.S. (1) – 3, Ö.S. (6) – 2, Ö.S. (3) – 1, Ö.S. (4) – 1, Ö.S. (5) – 1', 'at most five, ties in list order');
@@ -149,7 +171,9 @@ test('sociogram: rings by times chosen, one line a mutual pair, arrows for first
   };
   let d = svgDoc(w, Z_.sosyogramSVG(f));
   const svg = d.documentElement;
-  assert.deepEqual([svg.getAttribute('viewBox'), svg.getAttribute('width'), svg.getAttribute('font-family')], ['0 0 900 900', '900', 'Arial,sans-serif']);
+  const boy = Number(svg.getAttribute('height'));
+  assert.deepEqual([svg.getAttribute('viewBox'), svg.getAttribute('width'), svg.getAttribute('font-family')], [`0 0 900 ${boy}`, '900', 'Arial,sans-serif']);
+  assert.ok(boy > 900 && boy < 1000, 'a band for the legend under the 900 × 900 drawing');
   const lines = [...d.getElementsByTagName('line')].filter(l => !l.closest('g'));
   const blue = lines.filter(l => l.getAttribute('stroke') === '#1565c0');
   assert.equal(blue.length, 1, 'one line for the pair, though each chose the other twice');
@@ -157,7 +181,8 @@ test('sociogram: rings by times chosen, one line a mutual pair, arrows for first
   assert.equal(arrows.length, 2, 'first choices of 2 and 3 only');
   assert.ok(arrows.every(l => l.getAttribute('marker-end') === 'url(#ok)' && l.getAttribute('stroke-width') === '1.8'));
   const nodes = [...d.getElementsByTagName('circle')].filter(c => c.getAttribute('r') === '22');
-  // say: 0 → 4 (m), 1 → 3, 2 → 1, 3 → 0. Radius 90 + 300 (1 − say / m); pupil i at angle i/n·360° − 90°.
+  // say: 0 → 4 (m), 1 → 3, 2 → 1, 3 → 0. Radius 90 + 300 (1 − say / m); alone on its ring, pupil i
+  // stands at angle i/n·360° − 90°.
   const expect = [[450, 450 - 90], [450 + 165, 450], [450, 450 + 315], [450 - 390, 450]];
   nodes.forEach((c, i) => {
     assert.ok(Math.abs(Number(c.getAttribute('cx')) - expect[i][0]) < 0.1 && Math.abs(Number(c.getAttribute('cy')) - expect[i][1]) < 0.1, `pupil ${i} on its ring`);
@@ -165,7 +190,11 @@ test('sociogram: rings by times chosen, one line a mutual pair, arrows for first
   assert.deepEqual(nodes.map(c => c.getAttribute('fill')), ['#c8e6c9', '#c8e6c9', '#ffe0b2', '#ef9a9a']);
   assert.deepEqual(nodes.map(c => c.getAttribute('stroke')), ['#333', '#333', '#b71c1c', '#333'], 'three negative choices: dark red border');
   assert.equal(d.getElementsByTagName('b').length, 0, 'a name creates no element');
-  assert.ok(svg.querySelector('g').compareDocumentPosition(nodes[0]) & w.Node.DOCUMENT_POSITION_FOLLOWING, 'the legend lies under the pupils');
+  const lejant = d.getElementById('zvekLejant');
+  assert.ok(Number(lejant.querySelector('rect').getAttribute('y')) >= 900, 'the legend is under the drawing, not over it');
+  assert.deepEqual([...lejant.getElementsByTagName('circle')].map(c => c.getAttribute('fill')), ['#ffd54f', '#c8e6c9', '#ffe0b2', '#ef9a9a', '#fff'],
+    'every fill colour, and the border');
+  assert.match(lejant.textContent, /Çok seçilen \(6 ve üzeri seçim.*Orta \(2-5 seçim\).*Az seçilen.*Hiç seçilmeyen.*olumsuz tercihte öne çıkan.*Karşılıklı seçim.*1\. seçim/);
   const texts = [...d.getElementsByTagName('text')].map(t => t.textContent);
   assert.ok(texts.includes('<. (4)'), 'initials of the name as typed');
   assert.ok(texts.includes('4') && texts.includes('7'), 'the school number, or the position when there is none');

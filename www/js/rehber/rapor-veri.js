@@ -37,12 +37,11 @@
   function riskOzeti(s) {
     var r = DEPO.okuNesne("zv_f_kfn_risk", null);
     if (!r || KFN.sinifNorm(r.sinif) !== s) return null;
-    var ogrenciler = ZV.lines(r.liste);
-    var isaretler = KFN.nesne(r.risk) || {};
-    var ozet = { ogrenci: ogrenciler.length, riskli: 0, alanlar: {}, tarih: metin(r.tarih) };
-    ogrenciler.forEach(function (ad, i) {
-      var alanlar = KFN.nesne(KFN.has(isaretler, String(i)) ? isaretler[String(i)] : null) || {};
-      var isaretli = Object.keys(alanlar).filter(function (kod) { return alanlar[kod] === true; });
+    // The marks of each pupil of the map's list, whether the map keeps them by pupil or, as older
+    // maps did, by position.
+    var isaretler = ZVEK.riskAlanlari(r);
+    var ozet = { ogrenci: isaretler.length, riskli: 0, alanlar: {}, tarih: metin(r.tarih) };
+    isaretler.forEach(function (isaretli) {
       isaretli.forEach(function (kod) { arttir(ozet.alanlar, kod); });
       if (isaretli.length) ozet.riskli++;
     });

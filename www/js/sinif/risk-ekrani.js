@@ -12,18 +12,24 @@
     return { sinif: "", liste: "", tarih: ZV.isGunuBugun(), basHarf: true, risk: {}, notlar: {}, ogretmen: "" };
   }
 
+  // A map that kept its marks by list position is read by position once and keyed by pupil.
   function yukle(f) {
     YANITLAR.forEach(function (a) { if (!f[a] || typeof f[a] !== "object") f[a] = {}; });
+    ZVEK.anahtaraCevir(f, YANITLAR);
+    ZVEK.imzaHazirla(f);
   }
 
-  function adim1(c, f, upd) { ZVEK.ogrenciAdimi(c, f, upd, { yanitlar: YANITLAR }); }
+  var NE = "işaretleri ve notları";
 
-  function kutucuk(f, i, r, ad, upd) {
+  function adim1(c, f, upd) { ZVEK.ogrenciAdimi(c, f, upd, { yanitlar: YANITLAR, yanitAdi: NE }); }
+
+  function kutucuk(f, anahtar, r, ad, upd) {
     var k = h("input", { type: "checkbox", title: r.l, "aria-label": ad + ": " + r.l });
-    k.checked = ZVEK.riskIsaretli(f, i, r.k);
+    var satir = ZVEK.konumda(f.risk, anahtar);
+    k.checked = !!satir && typeof satir === "object" && satir[r.k] === true;
     k.addEventListener("change", function () {
-      var satir = ZVEK.konumda(f.risk, i);
-      if (!satir || typeof satir !== "object") { satir = {}; f.risk[String(i)] = satir; }
+      var satir = ZVEK.konumda(f.risk, anahtar);
+      if (!satir || typeof satir !== "object") { satir = {}; f.risk[anahtar] = satir; }
       satir[r.k] = k.checked;
       upd();
     });
@@ -31,16 +37,17 @@
   }
 
   function adim2(c, f, upd) {
-    var ogr = ZVEK.ogrenciSatirlari(f.liste);
+    var y = ZVEK.yanitlar(f), ogr = y.ogrenciler, ak = y.anahtarlar;
     if (!ogr.length) { c.appendChild(h("div", { "class": "zvx-uyari wide", text: "Önce 1. adımda öğrenci listesini girin." })); return; }
+    ZVEK.yanitNotu(c, f, YANITLAR, upd, NE);
     var bas = [h("th", { text: "Öğrenci" })].concat(ZVEK.RISK.map(function (r, j) { return h("th", { title: r.l, text: String(j + 1) }); }),
       [h("th", { text: "Planlanan çalışma" })]);
     var govde = ogr.map(function (o, i) {
       var ad = (o.no ? o.no + " " : "") + o.ad;
       var not = h("input", { type: "text", style: "min-width:160px", "aria-label": o.ad + ": planlanan çalışma" });
-      not.value = ZV.metin(ZVEK.konumda(f.notlar, i));
-      not.addEventListener("input", function () { f.notlar[String(i)] = not.value; upd(); });
-      return h("tr", {}, [h("td", { text: ad })].concat(ZVEK.RISK.map(function (r) { return kutucuk(f, i, r, o.ad, upd); }),
+      not.value = ZV.metin(ZVEK.konumda(f.notlar, ak[i]));
+      not.addEventListener("input", function () { f.notlar[ak[i]] = not.value; upd(); });
+      return h("tr", {}, [h("td", { text: ad })].concat(ZVEK.RISK.map(function (r) { return kutucuk(f, ak[i], r, o.ad, upd); }),
         [h("td", {}, not)]));
     });
     c.appendChild(h("div", { "class": "wide zvek-tablo" }, [
@@ -57,5 +64,10 @@
   };
 
   ZVEK.arac({ id: ID, kat: "Rehberlik", baslik: BASLIK, kaynak: KAYNAK, alan: [], build: ARAC.build },
-    function () { ZVEK.stilEkle(); ZVX.ui.wizard(ARAC); });
+    function () {
+      // The profile fills the class guidance teacher's name only in that teacher's own program.
+      ARAC.prefill = ZVEK.sinifSurumu();
+      ZVEK.stilEkle();
+      ZVX.ui.wizard(ARAC);
+    });
 })(window.ZV, window.ZVEK = window.ZVEK || {}, window.ZVX = window.ZVX || {}, window.h);

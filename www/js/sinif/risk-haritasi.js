@@ -1,8 +1,9 @@
 (function (ZV, ZVEK) {
   "use strict";
   // The class risk map's areas (`RISK`) and its confidential one-page report (`riskBuild`). The
-  // map is stored as the tool's form record: `risk` maps a list position (as text) to {area key:
-  // true or false}, `notlar` a position to the planned work. The class report file counts from it.
+  // map is stored as the tool's form record: `risk` maps a pupil's key (school number, else the
+  // line) to {area key: true or false}, `notlar` a pupil's key to the planned work; a map stored
+  // by list position is read by position. The class report file counts from it.
 
   var RISK = [
     { k: "dev", l: "Devamsızlık" }, { k: "bas", l: "Akademik güçlük" }, { k: "uyum", l: "Uyum / davranış güçlüğü" },
@@ -12,16 +13,30 @@
     { k: "tek", l: "Teknoloji / ekran bağımlılığı belirtisi" }, { k: "dig", l: "Diğer" }
   ];
 
-  // A mark counts only when it is true: a cleared box stays stored as false.
+  // A mark counts only when it is true: a cleared box stays stored as false. f: the map's values
+  // (either shape); i: the pupil's position in its list.
   function isaretli(f, i, k) {
-    var satir = ZVEK.konumda(f.risk, i);
+    var satir = ZVEK.yanitlar(ZVEK.ogrenciyeGore(f || {}, ["risk", "notlar"])).giris("risk", i);
     return !!satir && typeof satir === "object" && satir[k] === true;
+  }
+
+  // Per pupil of the list, the keys of the areas marked; the class report file counts these.
+  function riskAlanlari(f) {
+    var v = ZVEK.ogrenciyeGore(f || {}, ["risk", "notlar"]), y = ZVEK.yanitlar(v);
+    return y.ogrenciler.map(function (o, i) {
+      var satir = y.giris("risk", i);
+      if (!satir || typeof satir !== "object") return [];
+      var sira = RISK.map(function (r) { return r.k; });
+      return Object.keys(satir).filter(function (k) { return satir[k] === true; })
+        .sort(function (a, b) { return (sira.indexOf(a) + 1 || 99) - (sira.indexOf(b) + 1 || 99); });
+    });
   }
 
   function riskBuild(p, f) {
     p = p || {};
-    f = f || {};
-    var ogr = ZVEK.ogrenciSatirlari(f.liste), bh = ZVEK.basHarfMi(f);
+    f = ZVEK.ogrenciyeGore(f || {}, ["risk", "notlar"]);
+    var y = ZVEK.yanitlar(f), ogr = y.ogrenciler, bh = ZVEK.basHarfMi(f);
+    var isaretli = function (f, i, k) { var s = y.giris("risk", i); return !!s && typeof s === "object" && s[k] === true; };
     var ad = function (i) { return ZVEK.gorunenAd(ogr[i], bh); };
     var sinif = ZV.metin(f.sinif).trim();
     var alanlar = ogr.map(function (o, i) { return RISK.filter(function (r) { return isaretli(f, i, r.k); }); });
@@ -42,7 +57,7 @@
       out.push({ t: "table", head: ["Öğrenci", "Alan sayısı", "Risk alanları", "Planlanan çalışma"], gen: [20, 10, 35, 35],
         rows: isaretliler.map(function (i) {
           return [ad(i), String(alanlar[i].length), alanlar[i].map(function (r) { return r.l; }).join(", "),
-            ZV.metin(ZVEK.konumda(f.notlar, i))];
+            ZV.metin(y.giris("notlar", i))];
         }) });
     } else {
       out.push({ t: "p", x: "İşaretlenen öğrenci yok." });
@@ -57,4 +72,5 @@
   ZVEK.RISK = RISK;
   ZVEK.riskBuild = riskBuild;
   ZVEK.riskIsaretli = isaretli;
+  ZVEK.riskAlanlari = riskAlanlari;
 })(window.ZV, window.ZVEK = window.ZVEK || {});

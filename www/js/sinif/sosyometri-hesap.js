@@ -2,8 +2,9 @@
   "use strict";
   // Scoring of the two peer techniques. Sociometry (`sosHesap`): how often and how early each
   // pupil was chosen, the negative choices, the mutual pairs and a status; "Kimdir Bu?"
-  // (`kimHesap`): how often each pupil was named for each trait. Answers are stored by position in
-  // the student list; a choice of oneself or of a position past the list's end counts for nothing.
+  // (`kimHesap`): how often each pupil was named for each trait. Answers are stored under the
+  // pupil's key (a record of the older shape is read by position); a choice of oneself or of a
+  // pupil no longer in the list counts for nothing.
 
   var OLUMSUZ = "Olumsuz tercihte öne çıkan";
 
@@ -22,12 +23,12 @@
   function doluMu(v) { return v !== undefined && v !== null && String(v).trim() !== ""; }
 
   // For each chooser, the position chosen at each rank below k (-1 for none or an invalid one).
-  function secimler(f, n, k) {
+  function secimler(y, n, k) {
     var out = [];
     for (var i = 0; i < n; i++) {
-      var s = dizi(ZVEK.konumda(f.sec, i)), sira = [];
+      var s = dizi(y.giris("sec", i)), sira = [];
       for (var r = 0; r < k; r++) {
-        var j = ZVEK.konum(s[r], n);
+        var j = y.konum(s[r]);
         sira.push(j === i ? -1 : j);
       }
       out.push(sira);
@@ -38,10 +39,10 @@
   function esikHesapla(k) { return Math.max(3, Math.ceil(k * 1.7 - 1e-9)); }
 
   function sosHesap(f) {
-    f = f || {};
-    var ogr = ZVEK.ogrenciSatirlari(f.liste), n = ogr.length, k = secimSayisi(f.k);
+    f = ZVEK.ogrenciyeGore(f || {});
+    var y = ZVEK.yanitlar(f), ogr = y.ogrenciler, n = ogr.length, k = secimSayisi(f.k);
     var sonuclar = ogr.map(function () { return { say: 0, puan: 0, ilk: 0, olum: 0, kimden: [], karsilikli: 0, durum: "" }; });
-    var sec = secimler(f, n, k);
+    var sec = secimler(y, n, k);
     sec.forEach(function (sira, i) {
       sira.forEach(function (j, r) {
         if (j < 0) return;
@@ -53,29 +54,32 @@
       });
     });
     for (var i = 0; i < n; i++) {
-      dizi(ZVEK.konumda(f.osec, i)).forEach(function (v) {
-        var j = ZVEK.konum(v, n);
+      dizi(y.giris("osec", i)).forEach(function (v) {
+        var j = y.konum(v);
         if (j >= 0 && j !== i) sonuclar[j].olum++;
       });
     }
+    // Mutual pairs from each chooser's own few choices, not from every pair of the class.
     var ciftler = [];
-    for (var a = 0; a < n; a++) {
-      for (var b = a + 1; b < n; b++) {
-        if (sec[a].indexOf(b) >= 0 && sec[b].indexOf(a) >= 0) {
-          ciftler.push([a, b]);
-          sonuclar[a].karsilikli++;
-          sonuclar[b].karsilikli++;
-        }
-      }
-    }
+    sec.forEach(function (sira, a) {
+      var gorulen = {};
+      sira.forEach(function (b) {
+        if (b <= a || gorulen[b] || sec[b].indexOf(a) < 0) return;
+        gorulen[b] = true;
+        ciftler.push([a, b]);
+        sonuclar[a].karsilikli++;
+        sonuclar[b].karsilikli++;
+      });
+    });
+    ciftler.sort(function (x, z) { return x[0] - z[0] || x[1] - z[1]; });
     var esik = esikHesapla(k);
     sonuclar.forEach(function (s) {
       s.durum = s.say >= esik ? "Çok seçilen" : s.say === 0 ? "Hiç seçilmeyen" : s.say === 1 ? "Az seçilen" : "";
       if (s.olum >= 3) s.durum = s.durum ? s.durum + "; " + OLUMSUZ : OLUMSUZ;
     });
     var cevap = 0;
-    for (var c = 0; c < n; c++) if (dizi(ZVEK.konumda(f.sec, c)).some(doluMu)) cevap++;
-    return { ogrenciler: ogr, n: n, k: k, sonuclar: sonuclar, ciftler: ciftler, esik: esik, cevap: cevap, secimler: sec };
+    for (var c = 0; c < n; c++) if (dizi(y.giris("sec", c)).some(doluMu)) cevap++;
+    return { ogrenciler: ogr, anahtarlar: y.anahtarlar, n: n, k: k, sonuclar: sonuclar, ciftler: ciftler, esik: esik, cevap: cevap, secimler: sec };
   }
 
   // A typed tally as a count: empty, not a number or below zero counts 0.
@@ -85,15 +89,15 @@
   }
 
   function kimHesap(f) {
-    f = f || {};
-    var ogr = ZVEK.ogrenciSatirlari(f.liste);
+    f = ZVEK.ogrenciyeGore(f || {});
+    var y = ZVEK.yanitlar(f), ogr = y.ogrenciler;
     var ozellikler = String(f.oz === undefined || f.oz === null ? "" : f.oz).split("\n")
       .map(function (s) { return s.trim(); }).filter(Boolean).map(function (s) {
         var olumsuz = s.indexOf("(-)") === 0;
         return { metin: s, olumsuz: olumsuz, ad: olumsuz ? s.slice(3).trim() : s };
       });
     var sonuclar = ogr.map(function (o, i) {
-      var satir = ZVEK.konumda(f.kim, i) || {};
+      var satir = y.giris("kim", i) || {};
       var sayilar = ozellikler.map(function (oz, j) { return sayim(ZVEK.konumda(satir, j)); });
       var arti = 0, eksi = 0;
       sayilar.forEach(function (x, j) { if (ozellikler[j].olumsuz) eksi += x; else arti += x; });

@@ -65,11 +65,23 @@
       { t: "h2", x: "SEÇİLME ÇİZELGESİ" }, { t: "table", head: head, rows: rows, small: true },
       { t: "h2", x: "ÖZET" }, { t: "kv", rows: ozet }
     ]);
-    if (h.n >= 2) {
+    var cizim = h.n >= 2 ? ZVEK.sosyogram(f) : null;
+    if (cizim) {
+      var png = ZVEK.sosyogramPngOlcusu(cizim);
       out.push({ t: "h2", x: "SOSYOGRAM" });
-      out.push({ t: "resim", svg: ZVEK.sosyogramSVG(f), en: 900, boy: 900, alt: "Sosyogram" });
+      out.push({ t: "resim", svg: cizim.svg, en: cizim.en, boy: cizim.boy, pngEn: png.en, pngBoy: png.boy, alt: "Sosyogram" });
     }
     return out.concat(son(p, f));
+  }
+
+  // Column widths of the tally table in whole percents: a wide name column, narrow number columns
+  // and the two sums wide enough for their headings, as the printed page lays it out. With so many
+  // traits that the name column would get less than a fifth, the table is left to size itself.
+  function sutunlar(m) {
+    var toplam = 9, sayi = Math.max(3, Math.min(6, Math.floor(54 / Math.max(1, m))));
+    var ad = 100 - m * sayi - 2 * toplam;
+    if (ad < 20) return undefined;
+    return [ad].concat(Array.from({ length: m }, function () { return sayi; }), [toplam, toplam]);
   }
 
   function kimdir(p, f) {
@@ -87,7 +99,7 @@
       { t: "h2", x: "ÖZELLİKLER" },
       { t: "ol", items: h.ozellikler.map(function (o) { return o.ad + (o.olumsuz ? " (olumsuz)" : ""); }) },
       { t: "h2", x: "ÖĞRENCİLERİN ALDIĞI ADLANDIRMALAR" },
-      { t: "table", small: true,
+      { t: "table", small: true, gen: sutunlar(h.ozellikler.length),
         head: ["Öğrenci"].concat(h.ozellikler.map(function (o, j) { return String(j + 1); }), ["Olumlu", "Olumsuz"]),
         rows: h.sonuclar.map(function (s, i) {
           return [ad(i)].concat(s.sayilar.map(function (x) { return x ? String(x) : ""; }), [String(s.arti), String(s.eksi)]);
