@@ -2,11 +2,21 @@
 // already serves, to the second one ending after it opened the window on the running one. Measured
 // with the first port free (the running launcher serves on 47431) and with the first port held by
 // another program (it serves on 47432). Runs the real launcher with the stand-in browser of the
-// launcher tests, so it needs ports 47431-47435 free: run it through tools/isolated-network.sh.
+// launcher tests, so it needs ports 47431-47435 free: it runs itself again in a network namespace
+// of its own (tools/isolated-network.sh) and stops when the ports are taken all the same.
 // Settings: KUZEYFENI_BIN, KUZEYFENI_STANDIN (as for tests/launcher), ROUNDS (default 7).
 'use strict';
-const { makeWorld, occupy, pingBody, waitFor } = require('../tests/launcher/harness');
+const { spawnSync } = require('child_process');
+const net = require('net');
+const path = require('path');
+const { PORTS, makeWorld, occupy, pingBody, waitFor } = require('../tests/launcher/harness');
 const { median } = require('./olcum');
+
+if (process.env.KFN_AYRI_AG !== '1') {
+  const run = spawnSync(path.join(__dirname, '..', 'tools', 'isolated-network.sh'),
+    ['env', 'KFN_AYRI_AG=1', process.execPath, __filename], { stdio: 'inherit' });
+  process.exit(run.status === null ? 1 : run.status);
+}
 
 const ROUNDS = Number(process.env.ROUNDS || 7);
 
@@ -34,7 +44,17 @@ async function handOvers(firstPortTaken) {
   return times;
 }
 
+function portFree(port) {
+  return new Promise(resolve => {
+    const server = net.createServer();
+    server.once('error', () => resolve(false));
+    server.listen(port, '127.0.0.1', () => server.close(() => resolve(true)));
+  });
+}
+
 (async () => {
+  const busy = (await Promise.all(PORTS.map(portFree))).some(free => !free);
+  if (busy) throw new Error(`ports ${PORTS[0]}-${PORTS[PORTS.length - 1]} must be free for this measure`);
   for (const taken of [false, true]) {
     const times = await handOvers(taken);
     console.log(`${taken ? 'first port held by another program' : 'first port free'}: ` +
