@@ -263,8 +263,10 @@ std::size_t OpenedFile::readAt(std::uint64_t offset, char* out, std::size_t size
 }
 
 // The file is opened first and judged after: the path that the system gives for the opened handle
-// must lie inside the folder's own, so a junction or link put on the way at any moment before the
-// open leads to nothing.
+// (its final path, every link and junction resolved) must lie inside the folder's own, so a
+// junction or link put on the way at any moment before the open leads to nothing. Links are
+// followed rather than refused because other reparse points (compressed or cloud files) resolve
+// to themselves and must still be served.
 std::unique_ptr<OpenedFile> openFileInside(const fs::path& folder, const fs::path& relative) {
   if (relative.empty() || relative.has_root_name() || relative.has_root_directory()) return nullptr;
   for (const auto& part : relative)
