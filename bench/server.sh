@@ -6,19 +6,24 @@
 #   - a 1 MB file of random bytes from that update folder,
 #   - the memory peak of a fresh launcher while 64 connections fetch an 8.5 MB page from the
 #     update folder (the size the application page once had), beside nginx's workers' peak.
-# nginx serves a copy of the same folder with the same 1 MB file.
+# All three serve the page folder as the launcher carries it: its application page is the one
+# made at build time (each run of script tags loaded as one script, js/toplu/<n>.js), found beside
+# the executable in embedded/sayfa. The update folder and nginx get a copy of the folder with that
+# page and its scripts, and the same 1 MB file.
 #
 # The machine is shared: each case warms both servers up, then runs wrk on them in turn for
 # WRK_ROUNDS rounds and keeps the median of each figure, so a burst of other work skews one round
 # of both rather than all of one server.
 #
 # Settings from the environment: KUZEYFENI_BIN (default build/native/kuzeyfeni),
+# KUZEYFENI_PAGE (the carried page's folder, default embedded/sayfa beside KUZEYFENI_BIN),
 # WRK_THREADS (2), WRK_CONNECTIONS (16), WRK_DURATION (5s per round), WRK_ROUNDS (3),
 # WRK_WARMUP (3s).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 bin=${KUZEYFENI_BIN:-$repo/build/native/kuzeyfeni}
+carried_page=${KUZEYFENI_PAGE:-$(dirname "$bin")/embedded/sayfa}
 threads=${WRK_THREADS:-2}
 connections=${WRK_CONNECTIONS:-16}
 duration=${WRK_DURATION:-5s}
@@ -32,6 +37,10 @@ for tool in wrk nginx curl node; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (make bench installs it)" >&2; exit 1; }
 done
 [ -x "$bin" ] || { echo "no launcher at $bin (make bench builds it)" >&2; exit 1; }
+[ -f "$carried_page/index.html" ] || {
+  echo "no carried page at $carried_page (the launcher's build makes it; KUZEYFENI_PAGE names another)" >&2
+  exit 1
+}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kuzeyfeni-bench-XXXXXX")
 pids=()
@@ -58,16 +67,21 @@ trap 'exit 130' INT TERM
 chmod 755 "$work"
 head -c $((1024 * 1024)) /dev/urandom >"$work/$big_file"
 
+# The folder as the launcher carries it: the page tree with the application page and its bundled
+# scripts made at build time.
+served="$work/served"
+cp -R "$repo/www" "$served"
+cp -R "$carried_page/." "$served/"
+cp "$work/$big_file" "$served/"
+{ cat "$served/index.html"; printf '<!--'; head -c $((8704 * 1024)) /dev/zero | tr '\0' 'x'; printf -- '-->\n'; } \
+  >"$work/$big_page"
+cp "$work/$big_page" "$served/"
+
 update_data="$work/update/Pergelim/Kuzeyfeni"
 mkdir -p "$update_data" "$work/embedded" "$work/nginx"
-cp -R "$repo/www" "$update_data/www"
-cp "$work/$big_file" "$update_data/www/"
-{ cat "$repo/www/index.html"; printf '<!--'; head -c $((8704 * 1024)) /dev/zero | tr '\0' 'x'; printf -- '-->\n'; } \
-  >"$work/$big_page"
-cp "$work/$big_page" "$update_data/www/"
+cp -R "$served" "$update_data/www"
 printf '9.9\n' >"$update_data/surum.txt"
-cp -R "$repo/www" "$work/nginx/www"
-cp "$work/$big_file" "$work/$big_page" "$work/nginx/www/"
+cp -R "$served" "$work/nginx/www"
 chmod -R a+rX "$work/nginx"
 
 # ---- servers ----
@@ -192,17 +206,21 @@ compare() {  # label, launcher URL, nginx URL
 start_nginx
 nginx_url=$address
 echo "Bytes served (curl):"
-check_file "$nginx_url" "$work/nginx/www/index.html"
+check_file "$nginx_url" "$carried_page/index.html"
 check_file "${nginx_url}$big_file" "$work/$big_file"
 
 start_launcher "$work/embedded" "$work/embedded.log"
-check_file "$address" "$repo/www/index.html"
+check_file "$address" "$carried_page/index.html"
+for script in "$carried_page"/js/toplu/*.js; do
+  [ -f "$script" ] || continue
+  check_file "${address}js/toplu/$(basename "$script")" "$script"
+done
 compare "application page (embedded)" "$address" "$nginx_url"
 stop_process "${pids[-1]}"
 unset 'pids[-1]'  # its id may belong to another process by the time the script ends
 
 start_launcher "$work/update" "$work/update.log"
-check_file "$address" "$update_data/www/index.html"
+check_file "$address" "$carried_page/index.html"
 check_file "${address}$big_file" "$work/$big_file"
 compare "application page (update folder)" "$address" "$nginx_url"
 compare "1 MB file (update folder)" "${address}$big_file" "${nginx_url}$big_file"

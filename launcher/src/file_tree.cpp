@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/platform.h"
 
@@ -101,18 +100,13 @@ namespace {
 
 class OpenFile final : public ByteSource {
  public:
-  explicit OpenFile(const fs::path& file) : in_(file, std::ios::binary) {}
-  bool good() const { return static_cast<bool>(in_); }
+  explicit OpenFile(std::unique_ptr<platform::OpenedFile> file) : file_(std::move(file)) {}
   std::size_t read(std::uint64_t offset, char* out, std::size_t size) override {
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(offset));
-    if (!in_) return 0;
-    in_.read(out, static_cast<std::streamsize>(size));
-    return static_cast<std::size_t>(in_.gcount());
+    return file_->readAt(offset, out, size);
   }
 
  private:
-  std::ifstream in_;
+  std::unique_ptr<platform::OpenedFile> file_;
 };
 
 }  // namespace
@@ -128,7 +122,8 @@ static fs::path under(const std::string& root, std::string_view path) {
 // path is relative and has no "." or ".." part, so only a link on the way can lead out. Each
 // part is looked at once, without following links; only when one is a link is the whole path
 // resolved and compared with the resolved folder, so that a link that stays inside still works.
-platform::PathInfo DiskTree::lookInside(std::string_view path) const {
+// resolved, when given, receives the path below the folder with every link resolved.
+platform::PathInfo DiskTree::lookInside(std::string_view path, fs::path* resolved) const {
   using Kind = platform::PathInfo::Kind;
   fs::path walked = platform::fromUtf8(root_);
   platform::PathInfo info;
@@ -143,6 +138,7 @@ platform::PathInfo DiskTree::lookInside(std::string_view path) const {
   }
   if (path.empty() || info.kind != Kind::link) {
     if (path.empty() && platform::lookAt(walked).kind == Kind::missing) return {};
+    if (resolved) *resolved = platform::fromUtf8(path);
     return info;
   }
   auto realRoot = platform::realPath(platform::fromUtf8(root_));
@@ -155,6 +151,7 @@ platform::PathInfo DiskTree::lookInside(std::string_view path) const {
     const auto next = text[rootText.size()];
     if (next != '/' && next != fs::path::preferred_separator && rootText.back() != next) return {};
   }
+  if (resolved) *resolved = real->lexically_relative(*realRoot);
   std::error_code ec;
   const auto status = fs::status(*real, ec);
   platform::PathInfo target;
@@ -183,22 +180,25 @@ FileTree::Kind DiskTree::kind(std::string_view path) const {
   }
 }
 
+// The look at the path only finds the file; what is sent is decided by the file that was opened,
+// which must be a regular file inside the folder: between the look and the open the updater's
+// side may have put a link in its place.
 std::optional<FileData> DiskTree::read(std::string_view path) const {
   if (path.empty() || !safeRelativePath(path)) return std::nullopt;
-  const auto info = lookInside(path);
-  if (info.kind != platform::PathInfo::Kind::file) return std::nullopt;
-  auto open = std::make_shared<OpenFile>(under(root_, path));
-  if (!open->good()) return std::nullopt;
+  fs::path resolved;
+  if (lookInside(path, &resolved).kind != platform::PathInfo::Kind::file) return std::nullopt;
+  auto opened = platform::openFileInside(platform::fromUtf8(root_), resolved);
+  if (!opened) return std::nullopt;
   FileData data;
-  data.size = info.size;
-  data.source = std::move(open);
-  data.modified = info.modified;
+  data.size = opened->size();
+  data.modified = opened->modified();
   char tag[64];
-  std::snprintf(tag, sizeof tag, "\"%llx-%llx\"", static_cast<unsigned long long>(info.size),
+  std::snprintf(tag, sizeof tag, "\"%llx-%llx\"", static_cast<unsigned long long>(opened->size()),
                 static_cast<unsigned long long>(
                     std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        info.modified.time_since_epoch()).count()));
+                        opened->modified().time_since_epoch()).count()));
   data.etag = tag;
+  data.source = std::make_shared<OpenFile>(std::move(opened));
   return data;
 }
 

@@ -79,7 +79,7 @@ class DiskTree final : public FileTree {
 
  private:
   // What the path leads to when it stays inside the folder; missing otherwise.
-  platform::PathInfo lookInside(std::string_view path) const;
+  platform::PathInfo lookInside(std::string_view path, std::filesystem::path* resolved = nullptr) const;
   std::string root_;
 };
 

@@ -1,6 +1,7 @@
 #include "normal_start.h"
 
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "browser_window.h"
@@ -8,6 +9,7 @@
 #include "file_source.h"
 #include "http.h"
 #include "identity.h"
+#include "instance_search.h"
 #include "launcher_log.h"
 #include "platform/platform.h"
 
@@ -41,15 +43,19 @@ int normalStart() {
     return 0;
   };
 
+  // A search that found our instance lives on until the window is open; its probes of later
+  // ports may still be running and are waited for only then.
+  std::optional<InstanceSearch> search;
   if (!platform::singleInstance()) {
-    // Another launcher of this logon holds the claim; it may still be starting its server.
-    for (int probe = 0; probe < 20; ++probe) {
-      if (ours(kPorts.front())) return reuse(kPorts.front());
+    // Another launcher of this logon holds the claim; it may still be starting its server, and it
+    // serves on whichever port of the list was free when it bound.
+    for (int round = 0; round < 20; ++round) {
+      if (auto port = search.emplace(ours).firstFound()) return reuse(port);
       std::this_thread::sleep_for(500ms);
     }
   }
-  for (unsigned short port : kPorts)
-    if (ours(port)) return reuse(port);
+  if (auto port = search.emplace(ours).firstFound()) return reuse(port);
+  search.reset();
 
   HttpServer server(makeRouter());
   unsigned short bound = 0;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "file_tree.h"
@@ -231,6 +234,54 @@ TEST(DiskTreeLinks, NothingOutsideTheFolderIsServedOrListed) {
     Response r = serveStatic(tree, request, path, "");
     EXPECT_EQ(r.status, 404) << path;
   }
+}
+
+// The update folder is written by someone else: a file of it may be swapped for a link to the
+// user's own files at any moment, also between the server's look at the path and its open. Only
+// the folder's own bytes may ever come out, whatever moment the swap falls on.
+TEST(DiskTreeLinks, AFileSwappedForALinkWhileItIsReadNeverShowsWhatLiesOutside) {
+  namespace fs = std::filesystem;
+  testing::TestFolder data;
+  const std::string own = "ic-dosya-00", secret = "GIZLI-ANAHT";  // one length: no size tells them apart
+  data.write("www/sayfa.txt", own);
+  data.write("asil", own);  // linked back into place after each swap
+  data.write("disari/gizli.txt", secret);
+  const fs::path www = data.path() / "www";
+  std::error_code ec;
+  fs::create_symlink(data.path() / "disari" / "gizli.txt", www / "bag", ec);
+  if (ec) GTEST_SKIP() << "no file links on this system: " << ec.message();
+  fs::remove(www / "bag");
+
+  std::atomic<bool> stop{false};
+  std::atomic<long> swaps{0};
+  std::thread swapper([&] {
+    std::error_code e;
+    while (!stop) {
+      fs::create_symlink(data.path() / "disari" / "gizli.txt", www / "bag", e);
+      fs::rename(www / "bag", www / "sayfa.txt", e);
+      fs::create_hard_link(data.path() / "asil", www / "yeni", e);
+      fs::rename(www / "yeni", www / "sayfa.txt", e);
+      ++swaps;
+    }
+  });
+  DiskTree tree(platform::toUtf8(www));
+  long served = 0, outside = 0, other = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (std::chrono::steady_clock::now() < until) {
+    auto file = tree.read("sayfa.txt");
+    if (!file) continue;
+    const std::string text = testing::contents(*file);
+    ++served;
+    if (text == secret) ++outside;
+    else if (text != own) ++other;
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_EQ(outside, 0) << "the secret was served " << outside << " times of " << served
+                        << " over " << swaps << " swaps";
+  EXPECT_EQ(other, 0) << "bytes that are neither file";
+  EXPECT_GT(served, 100) << "the folder's own file must still be served while it changes";
+  EXPECT_GT(swaps, 100);
 }
 
 }  // namespace kfn

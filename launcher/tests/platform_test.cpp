@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -91,6 +92,42 @@ TEST_F(ChildProcess, ALockLeftBehindByAnEndedBrowserIsNotInUse) {
 TEST(Platform, StartingAMissingProgramReportsAnError) {
   TestFolder folder;
   EXPECT_NE(platform::startProcess(folder.path() / "yok" / "tarayici.exe", {"--app=x"}), "");
+}
+
+// What openFileInside opened is judged, not the path: a link on the way to something outside the
+// folder, at the end or in the middle, leads to nothing, and so does anything but a plain file.
+TEST(Platform, OpenFileInsideOpensOnlyAPlainFileOfTheFolder) {
+  TestFolder data;
+  data.write("www/alt/sayfa.txt", "iç dosya");
+  data.write("disari/gizli.txt", "GİZLİ");
+  const fs::path www = data.path() / "www";
+
+  auto opened = platform::openFileInside(www, fs::path("alt") / "sayfa.txt");
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->size(), std::string("iç dosya").size());
+  std::string bytes(64, '\0');
+  bytes.resize(opened->readAt(0, bytes.data(), bytes.size()));
+  EXPECT_EQ(bytes, "iç dosya");
+  bytes.assign(64, '\0');
+  bytes.resize(opened->readAt(3, bytes.data(), 5));
+  EXPECT_EQ(bytes, " dosy");
+  EXPECT_LT(std::chrono::abs(std::chrono::system_clock::now() - opened->modified()), 5min);
+
+  for (const fs::path& refused : {fs::path(), fs::path("alt"), fs::path("yok.txt"), fs::path("..") / "disari" / "gizli.txt",
+                                  fs::path("alt") / ".." / ".." / "disari" / "gizli.txt"})
+    EXPECT_FALSE(platform::openFileInside(www, refused)) << refused;
+
+  std::error_code ec;
+  fs::create_symlink(data.path() / "disari" / "gizli.txt", www / "gizli.txt", ec);
+  if (ec) GTEST_SKIP() << "no links on this system: " << ec.message();
+  fs::create_directory_symlink(data.path() / "disari", www / "disari", ec);
+  ASSERT_FALSE(ec) << ec.message();
+  EXPECT_FALSE(platform::openFileInside(www, "gizli.txt"));
+  EXPECT_FALSE(platform::openFileInside(www, fs::path("disari") / "gizli.txt"));
+  // A pipe in a file's place is refused at once rather than waited on for a writer.
+  if (std::system(("mkfifo '" + platform::toUtf8(www / "boru") + "' 2>/dev/null").c_str()) == 0) {
+    EXPECT_FALSE(platform::openFileInside(www, "boru"));
+  }
 }
 
 }  // namespace kfn

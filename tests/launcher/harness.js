@@ -98,4 +98,20 @@ function occupy(port, answer) {
   });
 }
 
-module.exports = { BIN, PORTS, sleep, waitFor, pingBody, makeWorld, occupy };
+// A program that holds a port, takes every connection and never answers.
+function holdSilently(port) {
+  const sockets = new Set();
+  const server = net.createServer(socket => {
+    sockets.add(socket);
+    socket.on('error', () => {});
+    socket.on('close', () => sockets.delete(socket));
+  });
+  const close = server.close.bind(server);
+  server.close = done => { sockets.forEach(s => s.destroy()); return close(done); };
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => resolve(server));
+  });
+}
+
+module.exports = { BIN, PORTS, sleep, waitFor, pingBody, makeWorld, occupy, holdSilently };

@@ -3,7 +3,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { PORTS, sleep, waitFor, pingBody, makeWorld, occupy } = require('./harness');
+const { PORTS, sleep, waitFor, pingBody, makeWorld, occupy, holdSilently } = require('./harness');
 
 const PREFERENCES = '{"download":{"prompt_for_download":true,"directory_upgrade":true},' +
   '"browser":{"has_seen_welcome_page":true}}';
@@ -65,20 +65,49 @@ test('a second start opens a window on the running instance and ends without ser
   assert.strictEqual(world.log().trim().split('\n').length, 1, 'a reusing launcher logs nothing');
 });
 
-test('a second start finds an instance that serves on a later port after its 20 probes', async t => {
-  const world = makeWorld();
-  const other = await occupy(47431, '<!doctype html>');
-  t.after(async () => { await world.cleanup(); await new Promise(r => other.close(r)); });
-  world.start();
-  await waitFor(async () => (await pingBody(47432)) !== null, 10000, 'the first instance on 47432');
-  const startedAt = Date.now();
-  const second = world.start();
-  assert.strictEqual(await second.ended, 0);
-  const took = Date.now() - startedAt;
-  assert.ok(took >= 10000, `gave up probing the first port after ${took} ms`);
-  const starts = await waitFor(() => world.browserStarts().length === 2 && world.browserStarts(),
-    5000, 'the second window');
-  assert.ok(starts.every(a => a[0] === '--app=http://127.0.0.1:47432/yukle.html'));
+// The running launcher serves on 47432 when something else holds 47431; a second start must find
+// it there as quickly as it finds one on a free first port, whatever holds the first.
+test('a second start finds its instance on a later port as quickly as on a free first port', async t => {
+  async function secondStart(holdFirstPort) {
+    const world = makeWorld();
+    const holder = holdFirstPort ? await holdFirstPort() : null;
+    const serves = holder ? 47432 : 47431;
+    try {
+      world.start();
+      await waitFor(async () => (await pingBody(serves)) === 'kuzeyfeni-1.1.7', 15000, `the first instance on ${serves}`);
+      const startedAt = Date.now();
+      const second = world.start();
+      assert.strictEqual(await second.ended, 0);
+      const took = Date.now() - startedAt;
+      const starts = await waitFor(() => world.browserStarts().length === 2 && world.browserStarts(),
+        5000, 'the second window');
+      assert.ok(starts.every(a => a[0] === `--app=http://127.0.0.1:${serves}/yukle.html`), JSON.stringify(starts));
+      assert.deepStrictEqual(await servingPorts(), holder && holder.answersPing ? [47431, 47432] : [serves]);
+      return took;
+    } finally {
+      await world.cleanup();
+      if (holder) await new Promise(r => holder.close(r));
+    }
+  }
+  async function anotherUsersLauncher() {
+    const theirs = makeWorld();
+    theirs.start();
+    await waitFor(async () => (await pingBody(47431)) === 'kuzeyfeni-1.1.7', 15000, "the other user's launcher");
+    return { answersPing: true, close: done => theirs.cleanup().then(done) };
+  }
+
+  const free = await secondStart(null);
+  const cases = [
+    { holder: 'a web server', hold: () => occupy(47431, '<!doctype html>'), wait: 0 },
+    { holder: "another user's launcher", hold: anotherUsersLauncher, wait: 0 },
+    // Its probe runs into the 800 ms time-out once.
+    { holder: 'a program that never answers', hold: () => holdSilently(47431), wait: 800 },
+  ];
+  for (const c of cases) {
+    const took = await secondStart(c.hold);
+    assert.ok(took <= free + c.wait + 1500,
+      `${c.holder} on the first port: the hand-over took ${took} ms, ${free} ms with the first port free`);
+  }
 });
 
 test('five starts at once give exactly one server and five windows', async t => {

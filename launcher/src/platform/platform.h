@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,35 @@ struct PathInfo {
 // A link is any symbolic link, junction or other reparse point; "link" is also the answer when the
 // system cannot tell.
 PathInfo lookAt(const std::filesystem::path& path);
+
+// A regular file opened for reading, closed when the object ends. Its size and time are those of
+// the file that was opened, whatever the path names by now.
+class OpenedFile {
+ public:
+  OpenedFile(std::intptr_t handle, std::uint64_t size, std::chrono::system_clock::time_point modified)
+      : handle_(handle), size_(size), modified_(modified) {}
+  ~OpenedFile();
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+
+  // Up to size bytes from offset into out; how many were read (0 at the end or on failure).
+  std::size_t readAt(std::uint64_t offset, char* out, std::size_t size) const;
+  std::uint64_t size() const { return size_; }
+  std::chrono::system_clock::time_point modified() const { return modified_; }
+
+ private:
+  std::intptr_t handle_;
+  std::uint64_t size_;
+  std::chrono::system_clock::time_point modified_;
+};
+
+// Opens the regular file folder/relative for reading, and only if what was opened lies inside the
+// folder: relative names the file with every link on the way already resolved, and the check is
+// made on the opened file itself, so a part of the path swapped for a link after it was looked at
+// leads to nothing rather than out of the folder. Nothing also for a folder, a device, a pipe
+// (without waiting on it) or a relative path that is empty or leaves the folder.
+std::unique_ptr<OpenedFile> openFileInside(const std::filesystem::path& folder,
+                                           const std::filesystem::path& relative);
 
 // Fills out with bytes from the system's cryptographic random source; false on failure.
 bool randomBytes(void* out, std::size_t size);

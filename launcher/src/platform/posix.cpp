@@ -212,6 +212,11 @@ std::optional<fs::path> realPath(const fs::path& path) {
   return out;
 }
 
+static std::chrono::system_clock::time_point modificationTime(const struct stat& info) {
+  return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+}
+
 PathInfo lookAt(const fs::path& path) {
   struct stat info{};
   PathInfo out;
@@ -221,9 +226,51 @@ PathInfo lookAt(const fs::path& path) {
              : S_ISDIR(info.st_mode) ? PathInfo::Kind::folder
                                      : PathInfo::Kind::other;
   out.size = static_cast<std::uint64_t>(info.st_size);
-  out.modified = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+  out.modified = modificationTime(info);
   return out;
+}
+
+OpenedFile::~OpenedFile() { ::close(static_cast<int>(handle_)); }
+
+std::size_t OpenedFile::readAt(std::uint64_t offset, char* out, std::size_t size) const {
+  std::size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::pread(static_cast<int>(handle_), out + got, size - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+// Part by part from the folder, each part opened below the one before without following a link:
+// the kernel itself refuses a link anywhere on the way, so no moment between a look and the open
+// is left for a swap to lead elsewhere.
+std::unique_ptr<OpenedFile> openFileInside(const fs::path& folder, const fs::path& relative) {
+  std::vector<std::string> parts;
+  for (const auto& part : relative) parts.push_back(part.string());
+  if (parts.empty() || relative.is_absolute()) return nullptr;
+  int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (at < 0) return nullptr;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    const bool last = i + 1 == parts.size();
+    int next = -1;
+    if (!part.empty() && part != "." && part != "..") {
+      // O_NONBLOCK: a pipe put in the file's place must not hold the open until someone writes.
+      next = ::openat(at, part.c_str(),
+                      O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (last ? O_NONBLOCK | O_NOCTTY : O_DIRECTORY));
+    }
+    ::close(at);
+    if (next < 0) return nullptr;
+    at = next;
+  }
+  struct stat info{};
+  if (::fstat(at, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(at);
+    return nullptr;
+  }
+  return std::make_unique<OpenedFile>(at, static_cast<std::uint64_t>(info.st_size), modificationTime(info));
 }
 
 bool randomBytes(void* out, std::size_t size) {

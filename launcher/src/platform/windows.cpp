@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -201,10 +202,8 @@ bool profileInUse(const fs::path& profile) {
   return false;
 }
 
-std::optional<fs::path> realPath(const fs::path& path) {
-  HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+// The path the system gives for what the handle opened, without the \\?\ prefix.
+static std::optional<std::wstring> finalPath(HANDLE handle) {
   std::wstring out(MAX_PATH, L'\0');
   DWORD n = GetFinalPathNameByHandleW(handle, out.data(), static_cast<DWORD>(out.size()),
                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
@@ -213,12 +212,29 @@ std::optional<fs::path> realPath(const fs::path& path) {
     n = GetFinalPathNameByHandleW(handle, out.data(), static_cast<DWORD>(out.size()),
                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   }
-  CloseHandle(handle);
   if (n == 0 || n >= out.size()) return std::nullopt;
   out.resize(n);
   if (out.rfind(L"\\\\?\\UNC\\", 0) == 0) out = L"\\\\" + out.substr(8);
   else if (out.rfind(L"\\\\?\\", 0) == 0) out = out.substr(4);
-  return fs::path(out);
+  return out;
+}
+
+std::optional<fs::path> realPath(const fs::path& path) {
+  HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  auto out = finalPath(handle);
+  CloseHandle(handle);
+  if (!out) return std::nullopt;
+  return fs::path(*out);
+}
+
+// FILETIME counts 100 ns steps since 1601-01-01; the system clock counts from 1970-01-01.
+static std::chrono::system_clock::time_point fromFileTime(const FILETIME& time) {
+  const std::uint64_t ticks = (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+  const auto since1601 = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>(static_cast<std::int64_t>(ticks));
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(since1601 - std::chrono::seconds(11644473600LL)));
 }
 
 PathInfo lookAt(const fs::path& path) {
@@ -230,13 +246,56 @@ PathInfo lookAt(const fs::path& path) {
              : (attributes & FILE_ATTRIBUTE_DIRECTORY)   ? PathInfo::Kind::folder
                                                          : PathInfo::Kind::file;
   out.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  // FILETIME counts 100 ns steps since 1601-01-01; the system clock counts from 1970-01-01.
-  const std::uint64_t ticks =
-      (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-  const auto since1601 = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>(static_cast<std::int64_t>(ticks));
-  out.modified = std::chrono::system_clock::time_point(
-      std::chrono::duration_cast<std::chrono::system_clock::duration>(since1601 - std::chrono::seconds(11644473600LL)));
+  out.modified = fromFileTime(data.ftLastWriteTime);
   return out;
+}
+
+OpenedFile::~OpenedFile() { CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
+
+std::size_t OpenedFile::readAt(std::uint64_t offset, char* out, std::size_t size) const {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD got = 0;
+  const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), out, want, &got, &at)) return 0;
+  return got;
+}
+
+// The file is opened first and judged after: the path that the system gives for the opened handle
+// (its final path, every link and junction resolved) must lie inside the folder's own, so a
+// junction or link put on the way at any moment before the open leads to nothing. Links are
+// followed rather than refused because other reparse points (compressed or cloud files) resolve
+// to themselves and must still be served.
+std::unique_ptr<OpenedFile> openFileInside(const fs::path& folder, const fs::path& relative) {
+  if (relative.empty() || relative.has_root_name() || relative.has_root_directory()) return nullptr;
+  for (const auto& part : relative)
+    if (part.empty() || part == L"." || part == L"..") return nullptr;
+  HANDLE folderHandle = CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (folderHandle == INVALID_HANDLE_VALUE) return nullptr;
+  const auto inside = finalPath(folderHandle);
+  CloseHandle(folderHandle);
+  if (!inside || inside->empty()) return nullptr;
+  HANDLE file = CreateFileW((folder / relative).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const auto opened = finalPath(file);
+  const std::size_t n = inside->size();
+  const bool below = opened && opened->size() > n + 1 &&
+                     CompareStringOrdinal(opened->data(), static_cast<int>(n), inside->data(),
+                                          static_cast<int>(n), TRUE) == CSTR_EQUAL &&
+                     (inside->back() == L'\\' || (*opened)[n] == L'\\');
+  if (!below || GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    CloseHandle(file);
+    return nullptr;
+  }
+  const std::uint64_t size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  return std::make_unique<OpenedFile>(reinterpret_cast<std::intptr_t>(file), size,
+                                      fromFileTime(info.ftLastWriteTime));
 }
 
 bool randomBytes(void* out, std::size_t size) {
