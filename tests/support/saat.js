@@ -29,12 +29,13 @@ function saatiSabitle(window, iso) {
   })();`);
 }
 
-// A browser page's clock fixed at a local moment in Turkey (playwright's clock): `new Date()` and
-// `Date.now()` give it, timers run as usual. The page's context should have been made with
-// `timezoneId: SAAT_DILIMI` (openApp does so when given `saat`). Call it before the page loads
-// for the whole start-up to see the moment, or later to move the clock.
-function sayfaSaatiniSabitle(page, iso) {
-  return page.clock.setFixedTime(istanbulAni(iso));
+// A browser page's clock set to a local moment in Turkey (playwright's clock), running on from
+// there as a real clock does (two things done a moment apart are never at the same millisecond);
+// timers run as usual. The page's context should have been made with `timezoneId: SAAT_DILIMI`
+// (openApp does so when given `saat`). Call it before the page loads for the whole start-up to
+// see the moment, or later to move the clock.
+function sayfaSaatiniKur(page, iso) {
+  return page.clock.setSystemTime(istanbulAni(iso));
 }
 
-module.exports = { SAAT_DILIMI, istanbulAni, saatiSabitle, sayfaSaatiniSabitle };
+module.exports = { SAAT_DILIMI, istanbulAni, saatiSabitle, sayfaSaatiniKur };
