@@ -94,7 +94,7 @@ ZONE ?= Europe/Istanbul
 EXTRA_FONTS ?=
 test-page-at: native service-build
 	$(call apt_install,$(TEST_CLOCK_PACKAGES))
-	@$(if $(strip $(EXTRA_FONTS)),export FONTCONFIG_FILE=$$(tools/extra-fonts.sh $(EXTRA_FONTS)) &&) \
+	@$(if $(strip $(EXTRA_FONTS)),FONTCONFIG_FILE=$$(tools/extra-fonts.sh $(EXTRA_FONTS)) || exit 1; export FONTCONFIG_FILE;) \
 	tools/at-moment.sh '$(AT)' $(ZONE) node --test tests/unit/; unit=$$?; \
 	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni KUZEYFENI_HIZMET_BIN=$(CURDIR)/$(SERVICE_BUILD)/kuzeyfeni-hizmet \
 	  tools/isolated-network.sh --online service/tools/with-postgres.sh \
