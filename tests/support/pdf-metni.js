@@ -50,9 +50,10 @@ function yaziTipleri(file) {
 
 // The documents name "Times New Roman" (Word files and print views alike); a Debian machine
 // resolves it to Liberation Serif (fonts-liberation2), whether or not it also has the PostScript
-// font clones (fonts-urw-base35) that would otherwise stand in for it. The layout checks were
-// measured with it.
-const BELGE_YAZI_TIPLERI = { metin: /^LiberationSerif(-|$)/, yabanci: /^(NimbusRoman|DejaVuSerif)(-|$)/ };
+// font clones (fonts-urw-base35) whose Nimbus Roman would otherwise stand in for it in LibreOffice
+// (and DejaVu Serif in the browser). The layout checks were measured with it. A sign or a letter
+// the font lacks may come from another font (DejaVu Sans, OpenSymbol).
+const BELGE_YAZI_TIPLERI = { metin: /^LiberationSerif(-|$)/, yabanci: /^NimbusRoman(-|$)/ };
 
 function yaziTipleriniDogrula(file) {
   const fonts = yaziTipleri(file);
