@@ -53,7 +53,7 @@ function yaziTipleri(file) {
 // font clones (fonts-urw-base35) whose Nimbus Roman would otherwise stand in for it in LibreOffice
 // (and DejaVu Serif in the browser). The layout checks were measured with it. A sign or a letter
 // the font lacks may come from another font (DejaVu Sans, OpenSymbol).
-const BELGE_YAZI_TIPLERI = { metin: /^LiberationSerif(-|$)/, yabanci: /^NimbusRoman(-|$)/ };
+const BELGE_YAZI_TIPLERI = { metin: /^LiberationSerif(-|$)/, yabanci: /^NimbusRoman/ };
 
 function yaziTipleriniDogrula(file) {
   const fonts = yaziTipleri(file);
