@@ -10,7 +10,7 @@ const { execFileSync } = require('child_process');
 const { startLauncher } = require('../support/launcher.js');
 const { launchBrowser } = require('../support/browser.js');
 const { ORNEK, ORNEK_METINLER } = require('../support/belge.js');
-const { katla, pdfMetni, pdfSozcukleri, pdfSayfaSayisi, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
+const { katla, pdfMetni, pdfSayfalari, pdfSozcukleri, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
 
 const EVIL = '<img src=x onerror="window.__xss=1"> <b>kalın</b> <script>window.__xss=2</script>';
 
@@ -124,9 +124,8 @@ test('the document box shows the block list as text and prints nothing but the d
   });
   const file = path.join(dir, 'sorular.pdf');
   await page.pdf({ path: file, preferCSSPageSize: true });
-  const count = pdfSayfaSayisi(file);
-  assert.ok(count >= 3, `${count} pages`);
-  const onPage = Array.from({ length: count }, (_, i) => pdfMetni(file, { sayfa: i + 1 }));
+  const onPage = pdfSayfalari(file);
+  assert.ok(onPage.length >= 3, `${onPage.length} pages`);
   for (let n = 1; n <= 24; n++) {
     const start = onPage.findIndex(p => p.includes(`${n}. Soru ${n} metni`));
     assert.ok(start >= 0 && onPage[start].includes(`Cevap: Yanıt ${n}.`), `question ${n} is split`);

@@ -26,6 +26,13 @@ function pdfMetni(file, { sayfa } = {}) {
   return katla(run('pdftotext', ['-enc', 'UTF-8', ...sayfaSecimi(sayfa), file, '-']));
 }
 
+// The folded text of every page, in order (pdftotext ends each page with a form feed).
+function pdfSayfalari(file) {
+  const pages = run('pdftotext', ['-enc', 'UTF-8', file, '-']).split('\f');
+  pages.pop();
+  return pages.map(katla);
+}
+
 // The lines as laid out on the page, blanks kept: only for checks about the layout.
 function pdfDuzeni(file, { sayfa } = {}) {
   return run('pdftotext', ['-layout', '-enc', 'UTF-8', ...sayfaSecimi(sayfa), file, '-']);
@@ -64,4 +71,4 @@ function yaziTipleriniDogrula(file) {
   return fonts;
 }
 
-module.exports = { katla, pdfMetni, pdfDuzeni, pdfSozcukleri, pdfSayfaSayisi, yaziTipleri, yaziTipleriniDogrula, BELGE_YAZI_TIPLERI };
+module.exports = { katla, pdfMetni, pdfSayfalari, pdfDuzeni, pdfSozcukleri, pdfSayfaSayisi, yaziTipleri, yaziTipleriniDogrula, BELGE_YAZI_TIPLERI };

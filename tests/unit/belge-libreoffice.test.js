@@ -9,7 +9,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { loadBelge, ORNEK, ORNEK_METINLER } = require('../support/belge.js');
-const { katla, pdfMetni, pdfDuzeni, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
+const { katla, pdfMetni, pdfSayfalari, pdfDuzeni, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
 
 const ZV = loadBelge().ZV;
 const FILES = {
@@ -77,7 +77,9 @@ test('LibreOffice opens every Word file and gives back its pages and text', { ti
   assert.match(layout, /Sayı : E-12345678 +16\.12\.2026\n/, 'the date stands on the number line');
   assert.match(layout, /ikinci +satır *\n *üçüncü +satır/, 'the manual line break is a line break');
   // The text after the two-column stretch goes on on the page where the stretch ends.
-  const pageOf = s => ornekPages.findIndex((_, i) => pdfMetni(ornek, { sayfa: i + 1 }).includes(s));
+  const onPage = pdfSayfalari(ornek);
+  assert.equal(onPage.length, ornekPages.length);
+  const pageOf = s => onPage.findIndex(p => p.includes(s));
   assert.equal(pageOf('Adı Soyadı: Deniz Yıldız'), pageOf('İkinci sütundaki metin'));
 
   const yatay = pdf('yatay');
