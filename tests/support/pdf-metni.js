@@ -3,7 +3,8 @@
 //
 // Where a justified line breaks, and how many blanks pdftotext puts between two words, depend on
 // the fonts the machine has. So text is compared folded: `pdfMetni` reads the page in reading
-// order and turns every run of white space (line breaks included) into one blank; `katla` does the
+// order and turns every run of white space (line breaks included) into one blank (`pdfSayfalari`
+// page by page); `katla` does the
 // same for an expected text or any other text read back.
 //
 // Only a check that is about the layout itself (a gap, a line of its own, a position on the page)
@@ -45,10 +46,6 @@ function pdfSozcukleri(file, { sayfa } = {}) {
     .map(m => ({ x0: Number(m[1]), y0: Number(m[2]), x1: Number(m[3]), y1: Number(m[4]), w: m[5] }));
 }
 
-function pdfSayfaSayisi(file) {
-  return Number(/^Pages:\s+(\d+)/m.exec(run('pdfinfo', [file]))[1]);
-}
-
 // The fonts embedded in the file, by name without the subset prefix ("LiberationSerif-Bold").
 function yaziTipleri(file) {
   const lines = run('pdffonts', [file]).split('\n').slice(2).filter(l => l.trim());
@@ -71,4 +68,4 @@ function yaziTipleriniDogrula(file) {
   return fonts;
 }
 
-module.exports = { katla, pdfMetni, pdfSayfalari, pdfDuzeni, pdfSozcukleri, pdfSayfaSayisi, yaziTipleri, yaziTipleriniDogrula, BELGE_YAZI_TIPLERI };
+module.exports = { katla, pdfMetni, pdfSayfalari, pdfDuzeni, pdfSozcukleri, yaziTipleri, yaziTipleriniDogrula, BELGE_YAZI_TIPLERI };
