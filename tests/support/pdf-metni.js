@@ -4,8 +4,7 @@
 // Where a justified line breaks, and how many blanks pdftotext puts between two words, depend on
 // the fonts the machine has. So text is compared folded: `pdfMetni` reads the page in reading
 // order and turns every run of white space (line breaks included) into one blank (`pdfSayfalari`
-// page by page); `katla` does the
-// same for an expected text or any other text read back.
+// page by page); `katla` does the same for an expected text or any other text read back.
 //
 // Only a check that is about the layout itself (a gap, a line of its own, a position on the page)
 // reads the lines as laid out (`pdfDuzeni`) or the words with their boxes (`pdfSozcukleri`), and
