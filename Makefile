@@ -7,11 +7,14 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	g++-mingw-w64-x86-64-posix wine wine64 \
 	chromium xvfb poppler-utils iproute2 tesseract-ocr-tur \
-	libreoffice-writer-nogui libreoffice-calc-nogui unzip
+	libreoffice-writer-nogui libreoffice-calc-nogui unzip fonts-liberation2
+# fonts-liberation2: the documents name Times New Roman (and the charts Arial); with it every Debian
+# machine sets them in the same metric-compatible fonts, whatever other fonts it has.
 BENCH_PACKAGES := wrk nginx-light curl
 SERVICE_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	pkg-config postgresql postgresql-common libpqxx-dev libsodium-dev nlohmann-json3-dev curl
 SERVICE_BENCH_PACKAGES := wrk
+TEST_CLOCK_PACKAGES := faketime
 
 NATIVE := build/native
 WINDOWS := build/windows
@@ -20,7 +23,7 @@ export WINEPREFIX := $(CURDIR)/build/wineprefix
 export WINEDEBUG := -all
 export WINEDLLOVERRIDES := mscoree,mshtml=
 
-.PHONY: build run serve test test-launcher test-windows test-page bench bench-server deps deps-apt deps-npm www-libs native windows clean \
+.PHONY: build run serve test test-launcher test-windows test-page test-page-at bench bench-server deps deps-apt deps-npm www-libs native windows clean \
 	service service-build deps-service test-service bench-service
 
 define apt_install
@@ -81,6 +84,21 @@ test-page: native service-build
 	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni KUZEYFENI_HIZMET_BIN=$(CURDIR)/$(SERVICE_BUILD)/kuzeyfeni-hizmet \
 	  tools/isolated-network.sh --online service/tools/with-postgres.sh \
 	  node --test --test-concurrency=1 tests/browser/
+
+# The page's tests as another machine runs them: at a local moment of a time zone (the clock of
+# every process but the account service's, through libfaketime) and, with EXTRA_FONTS, with more
+# fonts than this machine has (Debian font packages unpacked under build/fonts, never installed):
+#   make test-page-at AT='2026-12-31 23:30:00' ZONE=Europe/Istanbul EXTRA_FONTS='fonts-urw-base35 gsfonts'
+AT ?= $(shell date '+%F %T')
+ZONE ?= Europe/Istanbul
+EXTRA_FONTS ?=
+test-page-at: native service-build
+	$(call apt_install,$(TEST_CLOCK_PACKAGES))
+	@$(if $(strip $(EXTRA_FONTS)),FONTCONFIG_FILE=$$(tools/extra-fonts.sh $(EXTRA_FONTS)) || exit 1; export FONTCONFIG_FILE;) \
+	tools/at-moment.sh '$(AT)' $(ZONE) node --test tests/unit/; unit=$$?; \
+	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni KUZEYFENI_HIZMET_BIN=$(CURDIR)/$(SERVICE_BUILD)/kuzeyfeni-hizmet \
+	  tools/isolated-network.sh --online service/tools/with-postgres.sh \
+	  tools/at-moment.sh '$(AT)' $(ZONE) node --test --test-concurrency=1 tests/browser/ && [ $$unit = 0 ]
 
 # The account and data service: built on its own, run and tested against a throw-away
 # PostgreSQL cluster that service/tools/with-postgres.sh creates and drops.

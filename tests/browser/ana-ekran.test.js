@@ -15,7 +15,7 @@ const { openApp } = require('../support/app.js');
 const { axeCheck } = require('../support/axe.js');
 const { guncellemeKur, ailelerSiz, koktenOnce } = require('../support/guncelleme.js');
 
-const squash = s => s.replace(/\s+/g, ' ').trim();
+const { katla, pdfMetni } = require('../support/pdf-metni.js');
 
 // A template registered before the main screen runs, as the engine's own families are (they are
 // left out of the page, so the fixture is the catalogue); its area field labelled for one entry per
@@ -127,7 +127,7 @@ test('a new user: profile, a document from the list, the preview per keystroke, 
   }
   await page.getByLabel('Görüşme türü').selectOption('Grup');
   await page.getByLabel('Görüşmenin konusu').fill('Ders çalışma alışkanlığı');
-  const preview = squash(await docText(page));
+  const preview = katla(await docText(page));
   for (const want of ['Işık Ortaokulu Müdürlüğü', 'ÖĞRENCİ GÖRÜŞME FORMU', 'Tür Grup',
     'Konu: Ders çalışma alışkanlığı', 'Ayşe Kaya']) assert.ok(preview.includes(want), `the preview lacks ${want}: ${preview}`);
 
@@ -141,7 +141,7 @@ test('a new user: profile, a document from the list, the preview per keystroke, 
   await download.saveAs(docx);
   execFileSync('soffice', [`-env:UserInstallation=file://${path.join(dir, 'lo-profil')}`, '--headless', '--norestore',
     '--convert-to', 'pdf', '--outdir', dir, docx], { timeout: 150000, stdio: ['ignore', 'pipe', 'pipe'] });
-  const pdfText = squash(execFileSync('pdftotext', ['-enc', 'UTF-8', path.join(dir, 'gorusme.pdf'), '-'], { encoding: 'utf8' }));
+  const pdfText = pdfMetni(path.join(dir, 'gorusme.pdf'));
   for (const want of ['ÖĞRENCİ GÖRÜŞME FORMU', 'Işık Ortaokulu Müdürlüğü', name, 'Grup', 'Ders çalışma alışkanlığı', date]) {
     assert.ok(pdfText.includes(want), `the Word file lacks ${want}: ${pdfText}`);
   }
@@ -166,14 +166,14 @@ test('a new user: profile, a document from the list, the preview per keystroke, 
   const defaultIso = await page.evaluate(() => ZV.isGunuBugun());
   await page.getByLabel('Görüşme tarihi').fill('2026-01-05');
   assert.equal((await stored(page, 'zv_f_deneme_gorusme')).tarih, '2026-01-05');
-  assert.ok(squash(await docText(page)).includes('05.01.2026'));
+  assert.ok(katla(await docText(page)).includes('05.01.2026'));
   await page.locator('#bProfil').click();
   await page.locator('#cats button[data-id="deneme_gorusme"]').click();
   const check = async () => {
     assert.equal(await page.getByLabel('Öğrencinin adı soyadı').inputValue(), name);
     assert.equal(await page.getByLabel('Görüşme türü').inputValue(), 'Grup');
     assert.equal(await page.getByLabel('Görüşme tarihi').inputValue(), defaultIso);
-    assert.ok(squash(await docText(page)).includes('Öğrenci ' + name));
+    assert.ok(katla(await docText(page)).includes('Öğrenci ' + name));
   };
   await check();
   await page.reload();
@@ -281,7 +281,7 @@ test('an incomplete profile still builds documents, with the warning; stored val
   assert.equal(await page.locator('#work .msg.err').textContent(),
     'Profiliniz eksik: önce üstteki "Profilim" bölümünden ad ve okul bilgisini girin.');
   assert.equal(await page.getByLabel('Öğrencinin adı soyadı').inputValue(), '');
-  assert.ok(squash(await docText(page)).includes('…………… Okulu Müdürlüğü'), 'the builder uses its placeholders');
+  assert.ok(katla(await docText(page)).includes('…………… Okulu Müdürlüğü'), 'the builder uses its placeholders');
   await page.getByLabel('Öğrencinin adı soyadı').fill('Ali');
   assert.equal((await stored(page, 'zv_f_deneme_gorusme')).ogrenci, 'Ali', 'the unreadable record is replaced');
   assert.deepEqual(errors, []);

@@ -10,8 +10,8 @@ const { execFileSync } = require('child_process');
 const { startLauncher } = require('../support/launcher.js');
 const { launchBrowser } = require('../support/browser.js');
 const { ORNEK, ORNEK_METINLER } = require('../support/belge.js');
+const { katla, pdfMetni, pdfSayfalari, pdfSozcukleri, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
 
-const squash = s => s.replace(/\s+/g, ' ').trim();
 const EVIL = '<img src=x onerror="window.__xss=1"> <b>kalın</b> <script>window.__xss=2</script>';
 
 // A template registered the way modules register theirs; its build returns the sample list with
@@ -65,7 +65,7 @@ test('the document box shows the block list as text and prints nothing but the d
   assert.equal(preview.first, 'Öğrenci: ' + EVIL);
   assert.equal(preview.made, 0, 'no element made from data');
   assert.equal(preview.xss, 0);
-  for (const want of ORNEK_METINLER) assert.ok(squash(preview.text).includes(squash(want)), `the preview lacks ${want}`);
+  for (const want of ORNEK_METINLER) assert.ok(katla(preview.text).includes(katla(want)), `the preview lacks ${want}`);
   assert.deepEqual(preview.tags, [['resmî kaynak', 'rgb(255, 248, 196)'], ['uygulama örneği', 'rgb(255, 248, 196)']]);
   assert.match(preview.border, /^2px "?Times New Roman/);
   assert.ok(Math.abs(parseFloat(preview.bos) - 4.8 * preview.fontSize) < 0.5, `bos 3 leaves 4.8 em: ${preview.bos}`);
@@ -89,15 +89,15 @@ test('the document box shows the block list as text and prints nothing but the d
     await page.pdf({ path: file, preferCSSPageSize: true, printBackground: true });
     const info = execFileSync('pdfinfo', ['-f', '1', '-l', '999', file], { encoding: 'utf8' });
     const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(m => [Math.round(m[1]), Math.round(m[2])]);
-    const text = execFileSync('pdftotext', ['-raw', file, '-'], { encoding: 'utf8' });
-    const xs = [...execFileSync('pdftotext', ['-f', '1', '-l', '1', '-bbox', file, '-'], { encoding: 'utf8' })
-      .matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)"/g)].map(m => [Number(m[1]), Number(m[2])]);
-    return { sizes, text, left: Math.min(...xs.map(x => x[0])), top: Math.min(...xs.map(x => x[1])) };
+    // Where the text begins is measured in the fonts the documents are set in.
+    yaziTipleriniDogrula(file);
+    const words = pdfSozcukleri(file, { sayfa: 1 });
+    return { sizes, text: pdfMetni(file), left: Math.min(...words.map(w => w.x0)), top: Math.min(...words.map(w => w.y0)) };
   };
   const portrait = await printed('dikey');
   assert.ok(portrait.sizes.length >= 1 && portrait.sizes.every(s => s[0] === 595 && s[1] === 842), JSON.stringify(portrait.sizes));
-  for (const want of ORNEK_METINLER) assert.ok(squash(portrait.text).includes(squash(want)), `the printed page lacks ${want}`);
-  assert.ok(squash(portrait.text).includes(squash('Öğrenci: ' + EVIL)), portrait.text.slice(0, 300));
+  for (const want of ORNEK_METINLER) assert.ok(portrait.text.includes(katla(want)), `the printed page lacks ${want}`);
+  assert.ok(portrait.text.includes(katla('Öğrenci: ' + EVIL)), portrait.text.slice(0, 300));
   for (const absent of ['Kuzeyfeni', 'Profilim', 'Şablon ara', 'Deneme Belgesi', 'Dayanak', 'Eğitim-öğretim yılı',
     'Öğrencinin adı', 'Word indir', 'Yazdır', 'PDF olarak kaydet', 'Word dosyası indirildi', 'resmî kaynak', 'uygulama örneği']) {
     assert.ok(!portrait.text.includes(absent), `the printed page shows ${absent}`);
@@ -124,10 +124,8 @@ test('the document box shows the block list as text and prints nothing but the d
   });
   const file = path.join(dir, 'sorular.pdf');
   await page.pdf({ path: file, preferCSSPageSize: true });
-  const count = Number(/^Pages:\s+(\d+)/m.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
-  assert.ok(count >= 3, `${count} pages`);
-  const onPage = Array.from({ length: count }, (_, i) =>
-    squash(execFileSync('pdftotext', ['-f', String(i + 1), '-l', String(i + 1), file, '-'], { encoding: 'utf8' })));
+  const onPage = pdfSayfalari(file);
+  assert.ok(onPage.length >= 3, `${onPage.length} pages`);
   for (let n = 1; n <= 24; n++) {
     const start = onPage.findIndex(p => p.includes(`${n}. Soru ${n} metni`));
     assert.ok(start >= 0 && onPage[start].includes(`Cevap: Yanıt ${n}.`), `question ${n} is split`);
@@ -137,6 +135,6 @@ test('the document box shows the block list as text and prints nothing but the d
   const xml = await page.evaluate(() => window.ZV.toDocXml(window.cur.build(window.P, window.F)));
   const words = xml.replace(/<w:br\/>/g, ' ').replace(/<w:tab\/>/g, ' ').replace(/<[^>]+>/g, '')
     .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
-  for (const want of ORNEK_METINLER.concat(['Öğrenci: ' + EVIL])) assert.ok(squash(words).includes(squash(want)), `the Word file lacks ${want}`);
+  for (const want of ORNEK_METINLER.concat(['Öğrenci: ' + EVIL])) assert.ok(katla(words).includes(katla(want)), `the Word file lacks ${want}`);
   assert.deepEqual(errors, []);
 });

@@ -12,6 +12,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
+const { pdfMetni, pdfDuzeni, pdfSozcukleri, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
 
 const o = oturumAc(test);
 const PROFIL = JSON.stringify({
@@ -21,14 +22,16 @@ const PROFIL = JSON.stringify({
 const RLO = '\u202e';
 const UZUN = 'Kızılırmakmahallesiatatürkbulvarıkavaklıderesokağınumarayüzyirmiüçdaireondört'.repeat(2);
 
-// [name, template, form values, checks on {layout, words, right, left}]
+// [name, template, form values, checks on {text, layout, words, right, left}]: `text` is the page's
+// text folded (line breaks and runs of blanks as one blank); `layout` (the lines as laid out) and
+// `words` (with their boxes) only for what is about the layout, measured in the documents' fonts.
 const BELGELER = [
   ['onam', 'veli_onam', { amac: 'Fotoğraf ve video (okul web sitesi / sosyal medya)', etkinlik: 'Bilim Şenliği', sinif: '6-C' }, r => {
     // The two tick boxes stand on lines of their own.
     assert.match(r.layout, /^\s*☐ Yukarıda açıklanan amaçla/m);
     assert.match(r.layout, /^\s*☐ Onay vermiyorum\./m);
-    assert.doesNotMatch(r.layout, /üçüncü kişilerle paylaşılmayacaktır/);
-    assert.match(r.layout, /TOBB Işık Ortaokulu Müdürlüğü/);
+    assert.doesNotMatch(r.text, /üçüncü kişilerle paylaşılmayacaktır/);
+    assert.match(r.text, /TOBB Işık Ortaokulu Müdürlüğü/);
     // The gap typed before the parent's signature stays a gap.
     assert.match(r.layout, /Tarih: \d\d\.\d\d\.\d{4}\s{8,}Veli imzası/);
   }],
@@ -48,8 +51,8 @@ const BELGELER = [
   }],
   ['dilekce', 'deo_veli', { ogr: `Can${RLO}Yıldız`, sinif: '3-A', no: '112' }, r => {
     // The override turns the name only: the sentence after it reads as written.
-    assert.match(squash(r.layout), /3-A sınıfında 112 numarayla kayıtlı .{0,20}adlı öğrencinin velisiyim\. Çocuğumun/);
-    assert.doesNotMatch(r.layout, /miyisilev|niicnerğö|ımuğuc/);
+    assert.match(r.text, /3-A sınıfında 112 numarayla kayıtlı .{0,20}adlı öğrencinin velisiyim\. Çocuğumun/);
+    assert.doesNotMatch(r.text, /miyisilev|niicnerğö|ımuğuc/);
   }],
   ['imza', 'veli_imza', { sinif: '8-B', n: '5' }, r => {
     // Rows left for handwriting are at least 8 mm (22.7 pt) apart.
@@ -66,31 +69,27 @@ const BELGELER = [
     // A long word breaks inside the page.
     const most = Math.max(...r.words.map(w => w.x1));
     assert.ok(most <= r.right + 2, `text reaches ${most} pt, the margin is at ${r.right}`);
-    assert.match(r.layout, /18\.12\.2026 Cuma/);
+    assert.match(r.text, /18\.12\.2026 Cuma/);
   }],
   ['kurul', 'rpd', {}, r => {
     // The reminders for the user stay on screen; the head teacher chairs and signs, no approval.
     for (const absent of ['Toplanma sıklığı', 'kontrol ediniz', 'okul uygulaması', 'resmî kaynak', 'UYGUNDUR', 'Can Ak']) {
-      assert.ok(!r.layout.includes(absent), absent);
+      assert.ok(!r.text.includes(absent), absent);
     }
-    assert.match(r.layout, /Mehmet ÖZ/);
+    assert.match(r.text, /Mehmet ÖZ/);
   }],
   ['plan', 'sinif_rehberlik', {}, r => {
-    assert.ok(!r.layout.includes('Kazanımları'), 'the instruction to the user');
-    assert.match(r.layout, /Eylül/);
+    assert.ok(!r.text.includes('Kazanımları'), 'the instruction to the user');
+    assert.match(r.text, /Eylül/);
   }],
 ];
 
-const squash = s => s.replace(/\s+/g, ' ').trim();
 const run = (cmd, args, opts) => execFileSync(cmd, args, { encoding: 'utf8', ...opts });
 
 function readPdf(file, margin) {
-  const layout = run('pdftotext', ['-layout', file, '-']);
-  const words = [...run('pdftotext', ['-bbox', file, '-']).matchAll(
-    /<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
-    .map(m => ({ x0: Number(m[1]), y0: Number(m[2]), x1: Number(m[3]), y1: Number(m[4]), w: m[5] }));
+  yaziTipleriniDogrula(file);
   const width = Number(/Page size:\s+([\d.]+)/.exec(run('pdfinfo', [file]))[1]);
-  return { layout, words, left: margin, right: width - margin, width };
+  return { text: pdfMetni(file), layout: pdfDuzeni(file), words: pdfSozcukleri(file), left: margin, right: width - margin, width };
 }
 
 async function openDocument(page, id, values) {

@@ -13,9 +13,8 @@ const CLASSES = JSON.stringify({ '9-A': { zaman: 1765900000000, ogrenciler: [{ n
 
 test('documents taken are counted, the monthly report fills from them, records are deleted', async t => {
   const { page, errors } = await openApp(t, o.browser, o.launcher, {
-    stored: { zv_profil_v1: PROFILE, zv_siniflar: CLASSES }, contextOptions: { acceptDownloads: true } });
+    stored: { zv_profil_v1: PROFILE, zv_siniflar: CLASSES }, saat: '2026-12-16T10:00:00', contextOptions: { acceptDownloads: true } });
   await page.evaluate(() => { window.print = () => { window.__baski = (window.__baski || 0) + 1; }; });
-  const month = await page.evaluate(() => ['Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran', '', '', 'Eylül', 'Ekim', 'Kasım', 'Aralık'][new Date().getMonth()]);
 
   async function produce(id, pupil) {
     await page.evaluate(id => sel(id), id);
@@ -38,17 +37,16 @@ test('documents taken are counted, the monthly report fills from them, records a
   assert.deepEqual(await page.$$eval('#zvekKayitlar table', ts => [...ts[0].querySelectorAll('tbody tr')].map(r => r.innerText.replace(/\s+/g, ' '))),
     ['Öğrenci görüşmesi 2', 'Veli görüşmesi 1']);
 
-  if (month) {
-    await page.evaluate(() => sel('kfn_aylik'));
-    await page.locator('#dform input[name="sinif"]').fill('9-A');
-    await page.locator('#dform select[name="ay"]').selectOption(month);
-    await page.locator('#zvekOtoBtn').click();
-    assert.match(await page.locator('#msg').innerText(), /^Sayılar kayıtlardan dolduruldu\./);
-    assert.equal(await page.locator('#dform input[name="bireysel"]').inputValue(), 'Bireysel görüşme: 2, rehberlik servisine yönlendirme: 0');
-    assert.equal(await page.locator('#dform input[name="mevcut"]').inputValue(), '2');
-    assert.match(await page.locator('#doc').innerText(), /Öğrenci görüşmesi: 2 \(kayıtlardan\)/);
-    assert.match(await page.locator('#doc').innerText(), /Veli görüşmesi: 1 \(kayıtlardan\)/);
-  }
+  assert.deepEqual(JSON.parse(log).map(k => k.t), ['2026-12-16', '2026-12-16', '2026-12-16'], 'records carry the local date');
+  await page.evaluate(() => sel('kfn_aylik'));
+  await page.locator('#dform input[name="sinif"]').fill('9-A');
+  await page.locator('#dform select[name="ay"]').selectOption('Aralık');
+  await page.locator('#zvekOtoBtn').click();
+  assert.match(await page.locator('#msg').innerText(), /^Sayılar kayıtlardan dolduruldu\./);
+  assert.equal(await page.locator('#dform input[name="bireysel"]').inputValue(), 'Bireysel görüşme: 2, rehberlik servisine yönlendirme: 0');
+  assert.equal(await page.locator('#dform input[name="mevcut"]').inputValue(), '2');
+  assert.match(await page.locator('#doc').innerText(), /Öğrenci görüşmesi: 2 \(kayıtlardan\)/);
+  assert.match(await page.locator('#doc').innerText(), /Veli görüşmesi: 1 \(kayıtlardan\)/);
 
   await page.evaluate(() => sel('zv_kayitlar'));
   await page.locator('#zvekKayitlar button[title="Kaydı sil"]').first().click();

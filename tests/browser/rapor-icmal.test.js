@@ -13,6 +13,7 @@ const { execFileSync } = require('child_process');
 const XLSX = require('@e965/xlsx');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
+const { pdfMetni, pdfDuzeni, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
 
 const o = oturumAc(test);
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-icmal-'));
@@ -20,9 +21,9 @@ test.after(() => fs.rmSync(dir, { recursive: true, force: true }));
 const run = (cmd, args, opts) => execFileSync(cmd, args, { encoding: 'utf8', timeout: 150000, stdio: ['ignore', 'pipe', 'pipe'], ...opts });
 
 const PUPILS = [['101', 'Elif Yılmaz'], ['102', 'Can Öztürk'], ['103', 'Zeynep Arslan'], ['104', 'Mert Demir'], ['105', 'Ayşegül Şahin']];
-// The school year of today in the browser's calendar; the records fall in it.
-const today = new Date();
-const Y = today.getMonth() >= 8 ? today.getFullYear() : today.getFullYear() - 1;
+// The page runs on a June day at the end of the school year 2026-2027; the records fall in it.
+const SAAT = '2027-06-10T10:00:00';
+const Y = 2026;
 const YEAR = `${Y}-${Y + 1}`;
 const rec = (id, t, s) => ({ id, t, s, o: 'abc', z: 1 });
 const TEACHER = {
@@ -42,7 +43,7 @@ const TEACHER = {
 let classFile = null;
 
 test('the class report file holds the counts the screen showed and no pupil\'s name', async t => {
-  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: TEACHER, contextOptions: { acceptDownloads: true } });
+  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: TEACHER, saat: SAAT, contextOptions: { acceptDownloads: true } });
   await page.evaluate(() => sel('kfn_rapor'));
   assert.equal(await page.locator('#kfnRaporSinif').inputValue(), '7-B');
   assert.equal(await page.locator('#kfnRaporYil').inputValue(), YEAR);
@@ -93,7 +94,7 @@ test('the counsellor drops twelve files, sees the list and the messages, and tak
   assert.equal(files.length, 12);
 
   const classes = Object.fromEntries(['5-A', '5-B', '5-C', '6-A', '6-B', '7-B', '8-A', '8-B'].map(k => [k, { zaman: 1, ogrenciler: [{ no: '1', ad: 'X' }] }]));
-  const { page, errors } = await openApp(t, o.browser, o.launcher, { contextOptions: { acceptDownloads: true }, stored: {
+  const { page, errors } = await openApp(t, o.browser, o.launcher, { saat: SAAT, contextOptions: { acceptDownloads: true }, stored: {
     zv_profil_v1: JSON.stringify({ ad: 'Deniz Ak', brans: 'Rehberlik', okul: 'Işık Ortaokulu', il: 'Ankara', ilce: 'Çankaya', mudur: 'Mehmet Öz' }),
     zv_siniflar: JSON.stringify(classes) } });
   await page.evaluate(() => { window.print = () => { window.__baski = (window.__baski || 0) + 1; }; });
@@ -122,13 +123,15 @@ test('the counsellor drops twelve files, sees the list and the messages, and tak
   assert.match(run('unzip', ['-l', docx]), /word\/media\/resim1\.png/, 'the chart travels into the Word file as a PNG');
   const profile = 'file://' + path.join(dir, 'lo-profil');
   run('soffice', [`-env:UserInstallation=${profile}`, '--headless', '--norestore', '--convert-to', 'pdf', '--outdir', dir, docx]);
-  const pdfText = run('pdftotext', ['-enc', 'UTF-8', path.join(dir, 'icmal.pdf'), '-']).replace(/\s+/g, ' ');
+  const pdfText = pdfMetni(path.join(dir, 'icmal.pdf'));
   for (const want of [`${YEAR} EĞİTİM-ÖĞRETİM YILI OKUL REHBERLİK ÇALIŞMALARI İCMALİ`, 'ÇANKAYA KAYMAKAMLIĞI', 'Işık Ortaokulu Müdürlüğü',
     'GRAFİK: SINIFLARA GÖRE ÇALIŞMA SAYILARI', 'AYLARA GÖRE TOPLAM ÇALIŞMA SAYISI', 'SINIF RİSK HARİTALARI ÖZETİ', 'Akran arabuluculuğu eğitimi (7-B)',
     '=1+1 formül değil (5-C)', 'RAPORU GELMEYEN SINIFLAR', '6-A, 6-B, 8-B', 'Deniz Ak', 'Mehmet ÖZ']) {
     assert.ok(pdfText.includes(want), `the Word file lacks ${JSON.stringify(want)}`);
   }
-  assert.match(run('pdftotext', ['-layout', '-enc', 'UTF-8', path.join(dir, 'icmal.pdf'), '-']), /^\s*TOPLAM +100 +7 +1 +2 +4 +1 +2 +1 +1 +1\s*$/m,
+  // The total row stands on one line: measured in the documents' fonts.
+  yaziTipleriniDogrula(path.join(dir, 'icmal.pdf'));
+  assert.match(pdfDuzeni(path.join(dir, 'icmal.pdf')), /^\s*TOPLAM +100 +7 +1 +2 +4 +1 +2 +1 +1 +1\s*$/m,
     'the total row, on a landscape page');
   assert.match(run('pdfinfo', [path.join(dir, 'icmal.pdf')]), /Page size: +841\.\d+ x 595\.\d+ pts/);
   assert.match(pdfText, /2 sınıfta risk haritası çalışması yapıldı; 29 öğrenciden 5 öğrencide/);

@@ -12,6 +12,7 @@ const { execFileSync } = require('child_process');
 const XLSX = require('@e965/xlsx');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
+const { pdfMetni } = require('../support/pdf-metni.js');
 
 const o = oturumAc(test);
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
@@ -108,7 +109,7 @@ test('sociometry: answers for a few pupils, report, sociogram, PNG and Word; a c
   await word.saveAs(docx);
   assert.match(await page.locator('#msg').innerText(), /^Word dosyası indirildi: /);
   const pdf = toPdf(dir, docx);
-  const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  const text = pdfMetni(pdf);
   assert.match(text, /SOSYOMETRİ UYGULAMASI SONUÇ RAPORU/);
   assert.match(text, /GİZLİDİR\./);
   const images = execFileSync('pdfimages', ['-list', pdf], { encoding: 'utf8' });
@@ -173,7 +174,7 @@ test('risk map: boxes ticked for a few pupils, the Word file, a class change ask
   const [word] = await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
   const docx = path.join(dir, 'risk.docx');
   await word.saveAs(docx);
-  const text = execFileSync('pdftotext', ['-layout', toPdf(dir, docx), '-'], { encoding: 'utf8' });
+  const text = pdfMetni(toPdf(dir, docx));
   assert.match(text, /9-A SINIFI RİSK HARİTASI/);
   assert.match(text, /Okulu bırakma riski/);
 

@@ -11,6 +11,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
+const { pdfMetni } = require('../support/pdf-metni.js');
 
 const o = oturumAc(test);
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehberlik', okul: 'ATATÜRK ORTAOKULU MÜDÜRLÜĞÜ', il: 'Ankara',
@@ -18,8 +19,7 @@ const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehberlik', okul: 'AT
 
 test('a letter found by "nakil", edited, turned to an equal unit, taken as Word and printed', { timeout: 120000 }, async t => {
   const { page, errors } = await openApp(t, o.browser, o.launcher, {
-    stored: { zv_profil_v1: PROFILE }, contextOptions: { acceptDownloads: true } });
-  await page.clock.setFixedTime(new Date('2026-12-16T10:00:00'));
+    stored: { zv_profil_v1: PROFILE }, saat: '2026-12-16T10:00:00', contextOptions: { acceptDownloads: true } });
   await page.evaluate(() => { window.print = () => { window.__baslik = document.title; }; });
 
   await page.locator('#cats button[data-kat="Yazı Şablonları"]').click();
@@ -67,7 +67,7 @@ test('a letter found by "nakil", edited, turned to an equal unit, taken as Word 
   await download.saveAs(file);
   execFileSync('soffice', ['--headless', `-env:UserInstallation=file://${dir}/lo`, '--convert-to', 'pdf', '--outdir', dir, file],
     { stdio: 'ignore', timeout: 90000 });
-  const pdf = execFileSync('pdftotext', ['-layout', path.join(dir, 'yazi.pdf'), '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+  const pdf = pdfMetni(path.join(dir, 'yazi.pdf'));
   for (const line of ['ÇANKAYA KAYMAKAMLIĞI', 'Konu : Öğrenci Nakil / Kayıt Bildirimi', '15.12.2026 tarihinde okulumuza ulaşmıştır.',
     'Bilgilerinizi rica ederim.', 'Gereği:', 'Okul Aile Birliği']) assert.ok(pdf.includes(line), `Word: ${line}`);
 

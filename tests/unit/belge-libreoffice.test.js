@@ -9,6 +9,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { loadBelge, ORNEK, ORNEK_METINLER } = require('../support/belge.js');
+const { katla, pdfMetni, pdfSayfalari, pdfDuzeni, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
 
 const ZV = loadBelge().ZV;
 const FILES = {
@@ -26,7 +27,6 @@ const FILES = {
   bos: [],
 };
 
-const squash = s => s.replace(/\s+/g, ' ').trim();
 const run = (cmd, args, opts) => execFileSync(cmd, args, { encoding: 'utf8', ...opts });
 
 function pages(pdf) {
@@ -65,27 +65,32 @@ test('LibreOffice opens every Word file and gives back its pages and text', { ti
   const ornek = pdf('ornek');
   const ornekPages = pages(ornek);
   assert.ok(ornekPages.length >= 1 && ornekPages.every(p => isA4(p, false)), JSON.stringify(ornekPages));
-  const text = run('pdftotext', ['-layout', '-enc', 'UTF-8', ornek, '-']);
-  for (const want of ORNEK_METINLER) assert.ok(squash(text).includes(squash(want)), `the PDF lacks ${JSON.stringify(want)}`);
-  assert.match(text, /Sayı : E-12345678 +16\.12\.2026\n/, 'the date stands on the number line');
+  const text = pdfMetni(ornek);
+  for (const want of ORNEK_METINLER) assert.ok(text.includes(katla(want)), `the PDF lacks ${JSON.stringify(want)}`);
   assert.doesNotMatch(text, /toplantısı hk[.;]/, 'the subject loses its trailing punctuation');
-  assert.match(text, /ikinci +satır *\n *üçüncü +satır/, 'the manual line break is a line break');
-  assert.match(text, /✔ +B\) +Sevinç/);
+  assert.match(text, /✔ B\) Sevinç/);
   assert.doesNotMatch(text, /resmî kaynak|uygulama örneği/, 'status tags stay on screen');
   assert.doesNotMatch(text, /gelecekte/);
+  // Where lines break, measured in the documents' fonts.
+  yaziTipleriniDogrula(ornek);
+  const layout = pdfDuzeni(ornek);
+  assert.match(layout, /Sayı : E-12345678 +16\.12\.2026\n/, 'the date stands on the number line');
+  assert.match(layout, /ikinci +satır *\n *üçüncü +satır/, 'the manual line break is a line break');
   // The text after the two-column stretch goes on on the page where the stretch ends.
-  const pageOf = s => ornekPages.findIndex((_, i) => squash(run('pdftotext', ['-f', String(i + 1), '-l', String(i + 1), ornek, '-'])).includes(s));
+  const onPage = pdfSayfalari(ornek);
+  assert.equal(onPage.length, ornekPages.length);
+  const pageOf = s => onPage.findIndex(p => p.includes(s));
   assert.equal(pageOf('Adı Soyadı: Deniz Yıldız'), pageOf('İkinci sütundaki metin'));
 
   const yatay = pdf('yatay');
   const yatayPages = pages(yatay);
   assert.ok(yatayPages.length >= 1 && yatayPages.every(p => isA4(p, true)), `every page landscape: ${JSON.stringify(yatayPages)}`);
-  const yText = squash(run('pdftotext', [yatay, '-']));
+  const yText = pdfMetni(yatay);
   for (const want of ['YILLIK ÇALIŞMA PLANI', 'Sol sütun metni', 'Sağ sütun metni', 'Meslek tanıtımı', 'Planın son satırı']) {
     assert.ok(yText.includes(want), `the landscape PDF lacks ${want}`);
   }
 
   const bos = pdf('bos');
   assert.deepEqual(pages(bos).map(p => isA4(p, false)), [true]);
-  assert.equal(run('pdftotext', [bos, '-']).trim(), '');
+  assert.equal(pdfMetni(bos), '');
 });

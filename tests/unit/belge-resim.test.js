@@ -10,6 +10,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const { loadBelge } = require('../support/belge.js');
+const { pdfMetni } = require('../support/pdf-metni.js');
 
 const win = loadBelge();
 const ZV = win.ZV;
@@ -106,7 +107,7 @@ test('a Word file with a picture: its parts, its size on the page, LibreOffice o
   execFileSync('soffice', [`-env:UserInstallation=file://${dir}/profil`, '--headless', '--norestore', '--convert-to', 'pdf', '--outdir', dir, docx],
     { timeout: 150000, stdio: 'ignore' });
   const pdf = path.join(dir, 'resim.pdf');
-  assert.match(execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }), /Resimden sonraki paragraf\./);
+  assert.match(pdfMetni(pdf), /Resimden sonraki paragraf\./);
   const list = execFileSync('pdfimages', ['-list', pdf], { encoding: 'utf8' }).trim().split('\n').slice(2)
     .map(l => l.trim().split(/\s+/)).map(c => [Number(c[3]), Number(c[4])]);
   assert.deepEqual(list.filter(([w, h]) => w === 180 && h === 180).length, 1, 'the square picture, at its own pixel size');

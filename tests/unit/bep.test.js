@@ -9,6 +9,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { openPage } = require('../support/sayfa-penceresi.js');
+const { pdfMetni } = require('../support/pdf-metni.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 const PROFILE = { ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu' };
@@ -297,7 +298,7 @@ test('the plan as Word, empty and filled, opens in LibreOffice; the output is lo
   const files = ['bos.docx', 'dolu.docx'].map((n, i) => { const f = path.join(dir, n); fs.writeFileSync(f, docs[i]); return f; });
   execFileSync('soffice', [`-env:UserInstallation=file://${dir}/profil`, '--headless', '--norestore', '--convert-to', 'pdf', '--outdir', dir, ...files],
     { timeout: 150000, stdio: 'ignore' });
-  const text = n => execFileSync('pdftotext', [path.join(dir, n), '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+  const text = n => pdfMetni(path.join(dir, n));
   const empty = text('bos.pdf'), full = text('dolu.pdf');
   for (const s of [empty, full]) {
     for (const heading of ['BİREYSELLEŞTİRİLMİŞ EĞİTİM PROGRAMI (BEP)', 'MEVCUT PERFORMANS DÜZEYİ', 'UZUN DÖNEMLİ AMAÇLAR',

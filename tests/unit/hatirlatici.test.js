@@ -3,6 +3,8 @@
 // reminders and its colours, the template a reminder prepares, the month tags, the seeding that
 // happens once, and the screens as a user meets them. Today is passed in as a date.
 'use strict';
+// Local dates are Turkey's, as the page's clock moments below are.
+process.env.TZ = 'Europe/Istanbul';
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { loadMotor, plain } = require('../support/motor.js');
@@ -304,12 +306,16 @@ test('all documents: by category, by month with the untagged last, one month, se
     window.evGo('tum', { ay });
     assert.equal($('evGruplar').textContent, 'Sonuç yok.', `month ${ay}`);
   }
-  // "Bu ay gerekenler" is the month of the page's clock.
-  const AY = ['Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran', '', '', 'Eylül', 'Ekim', 'Kasım', 'Aralık'];
-  const buAy = AY[new window.Date().getMonth()];
-  $('evBuAy').click();
-  if (buAy) assert.deepEqual(groups().map(g => g.ad.replace(/ \(\d+\)$/, '')), [buAy + ' ayında gerekenler']);
-  else assert.equal($('evGruplar').textContent, 'Sonuç yok.');
+  // "Bu ay gerekenler" is the month of the page's clock: none in the summer holiday.
+  for (const [now, want] of [['2026-12-31T23:30:00', ['Aralık ayında gerekenler']], ['2027-03-01T00:30:00', ['Mart ayında gerekenler']],
+    ['2027-07-20T10:00:00', []]]) {
+    const p = await openPage({ stored: { zv_profil_v1: { ad: 'A', okul: 'B' } }, now });
+    p.window.evGo('tum');
+    p.$('evBuAy').click();
+    const shown = [...p.$('evGruplar').querySelectorAll('.evgrup')].map(b => b.firstChild.data.trim().replace(/ \(\d+\)$/, ''));
+    assert.deepEqual(shown, want, now);
+    if (!want.length) assert.equal(p.$('evGruplar').textContent, 'Sonuç yok.');
+  }
 
   window.evGo('tum', { q: 'görüşme' });
   $('evGruplar').querySelector('.evHazirla').click();

@@ -9,6 +9,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { loadMotor, plain } = require('../support/motor.js');
+const { katla, pdfMetni } = require('../support/pdf-metni.js');
 
 // The templates this edition's engine registers itself; modules add more later.
 const ENGINE_IDS = [
@@ -38,7 +39,6 @@ function filled(t) {
   return f;
 }
 
-const squash = s => s.replace(/\s+/g, ' ').trim();
 const titleOf = blocks => (blocks.find(b => b.t === 'h1') || blocks.find(b => typeof b.x === 'string' && b.x.trim()) || {}).x;
 
 test('LibreOffice opens the Word file of every catalogue document, empty and filled', { timeout: 300000 }, async t => {
@@ -70,7 +70,7 @@ test('LibreOffice opens the Word file of every catalogue document, empty and fil
   for (const [name, title] of expected) {
     const pdf = path.join(dir, name + '.pdf');
     assert.ok(fs.existsSync(pdf), `${name}: converted`);
-    const text = squash(execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' }));
-    assert.ok(text.includes(squash(title)), `${name}: "${title}" in ${text.slice(0, 200)}`);
+    const text = pdfMetni(pdf);
+    assert.ok(text.includes(katla(title)), `${name}: "${title}" in ${text.slice(0, 200)}`);
   }
 });

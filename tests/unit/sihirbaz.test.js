@@ -9,6 +9,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { openPage } = require('../support/sayfa-penceresi.js');
+const { pdfMetni } = require('../support/pdf-metni.js');
 
 const PROFILE = { ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu' };
 
@@ -86,7 +87,7 @@ test('the tool\'s Word file opens in LibreOffice; a build that fails downloads n
   fs.writeFileSync(docx, Buffer.from(await downloads[0].arrayBuffer()));
   execFileSync('soffice', [`-env:UserInstallation=file://${dir}/profil`, '--headless', '--norestore', '--convert-to', 'pdf', '--outdir', dir, docx],
     { timeout: 150000, stdio: 'ignore' });
-  const text = execFileSync('pdftotext', ['-layout', path.join(dir, 'arac.pdf'), '-'], { encoding: 'utf8' });
+  const text = pdfMetni(path.join(dir, 'arac.pdf'));
   assert.match(text, /DENEME PLANI/);
   assert.match(text, /Varsayılan konu/);
 

@@ -9,6 +9,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { openPage } = require('../support/sayfa-penceresi.js');
+const { pdfMetni } = require('../support/pdf-metni.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 const PROFILE = { ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu' };
@@ -172,7 +173,7 @@ test('LibreOffice opens the Word file of each form, empty and filled, and shows 
   });
   execFileSync('soffice', [`-env:UserInstallation=file://${dir}/profil`, '--headless', '--norestore', '--convert-to', 'pdf', '--outdir', dir, ...docx],
     { timeout: 150000, stdio: 'ignore' });
-  const text = name => execFileSync('pdftotext', [path.join(dir, name + '.pdf'), '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+  const text = name => pdfMetni(path.join(dir, name + '.pdf'));
   const PLAN = ['1.6.5.3. KORUYUCU VE DESTEKLEYİCİ TEDBİR KARARLARI UYGULAMA PLANI', 'TEDBİR KARARI BİLGİLERİ', 'ÇOCUĞA İLİŞKİN HEDEFLER',
     'AİLEYE İLİŞKİN HEDEFLER', 'DANIŞMANLIK TEDBİRİ UYGULAMA PLANI', 'Uygulama Görevlisinin Adı Soyadı', 'Ünvanı', 'Hâkim Onayı', 'İmza'];
   const REPORT = ['1.6.5.4. DANIŞMANLIK TEDBİRİ ÇALIŞMALARINI VE ETKİLERİNİ DEĞERLENDİRME SÜREÇ RAPORU FORMU',

@@ -9,12 +9,12 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { loadMotor, plain } = require('../support/motor.js');
+const { katla, pdfMetni } = require('../support/pdf-metni.js');
 
 const PROFILE = {
   ad: 'Işıl Çağlayan', brans: 'Rehberlik', okul: 'İnönü Ortaokulu', il: 'İzmir', ilce: 'Karşıyaka', mudur: 'Ümit Şahin',
   detsis: '98765432',
 };
-const squash = s => s.replace(/\s+/g, ' ').trim();
 
 test('LibreOffice opens the Word file of every letter, empty and filled', { timeout: 300000 }, async t => {
   const w = loadMotor({ ev: false });
@@ -40,7 +40,7 @@ test('LibreOffice opens the Word file of every letter, empty and filled', { time
   for (const [file, name, lines] of expected) {
     const pdf = path.join(dir, file + '.pdf');
     assert.ok(fs.existsSync(pdf), `${name} (${file}): converted`);
-    const text = squash(execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' }));
-    for (const line of lines) assert.ok(text.includes(squash(line)), `${name} (${file}): "${line}" in ${text.slice(0, 300)}`);
+    const text = pdfMetni(pdf);
+    for (const line of lines) assert.ok(text.includes(katla(line)), `${name} (${file}): "${line}" in ${text.slice(0, 300)}`);
   }
 });
