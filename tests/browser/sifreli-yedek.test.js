@@ -143,7 +143,8 @@ test('a class handed over and taken in on a second profile; a full backup restor
   const taslak = tasinan.filter(k => k.startsWith('zv_f_')).length;
   assert.equal(await s.locator('#kfnSonuc .kfn-uyari').innerText(), `Yedek açıldı: 2 sınıf listesi (4 öğrenci), 3 rehberlik kaydı, ` +
     `${taslak} form taslağı, profil (Ayşe Kaya, Işık Ortaokulu) ve uygulama ayarları. Geri yüklerseniz bu cihazdaki aynı adlı veriler yedektekilerle değişir.`);
-  assert.deepEqual(Object.keys(await storage(s)), ['zv_sonradan'], 'nothing written before the button');
+  // Opening the screen notes it among the recently used ones; the backup itself writes nothing yet.
+  assert.deepEqual(Object.keys(await storage(s)).sort(), ['ev_son', 'zv_sonradan'], 'nothing written before the button');
   const yenilendi = s.waitForEvent('load');
   await s.locator('#kfnGeriYukle').click();
   assert.equal(await s.locator('#kfnAcMesaj').innerText(), 'Yedek geri yüklendi. Sayfa yenileniyor…');
