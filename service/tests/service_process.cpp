@@ -59,6 +59,8 @@ std::vector<std::string> testOptions(std::vector<std::string> extra) {
                                    "--max-value=4096",
                                    "--max-account=40000",
                                    "--workers=4",
+                                   // every test registers from 127.0.0.1 into one database
+                                   "--address-registrations=1000000",
                                    "--origins=https://rehber.example.org"};
   options.insert(options.end(), extra.begin(), extra.end());
   return options;
