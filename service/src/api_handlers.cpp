@@ -147,9 +147,11 @@ Response synchroniseDevice(const ApiContext& context, const Request& request) {
   const auto token = bearerToken(request.header("Authorization"));
   if (token.empty()) return jsonError(401, text::kSessionExpired);
   const auto digest = tokenDigest(token);
-  const auto serverNow = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+  // The latest change time the service believes: its own clock plus the allowance.
+  const std::int64_t latest =
+      std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::system_clock::now().time_since_epoch() + context.config.clockAllowance)
+          .count();
 
   // One transaction: the token is checked and its account locked before the body is even
   // parsed, so a made-up token costs one indexed look-up and never the parse of a large body,
@@ -165,8 +167,8 @@ Response synchroniseDevice(const ApiContext& context, const Request& request) {
       return outcome;
     }
     auto& sync = std::get<SyncRequest>(parsed);
-    boundChangeTimes(sync.changes, serverNow + kClockAllowanceMs);
-    return synchronise(work, *account, sync, context.config.limits.account);
+    boundChangeTimes(sync.changes, latest);
+    return synchronise(work, *account, sync, context.config.limits.account, latest);
   });
   switch (outcome.kind) {
     case SyncOutcome::Kind::accountGone:

@@ -105,6 +105,13 @@ const std::vector<Option>& options() {
          c.databaseTimeout = std::chrono::seconds(seconds);
          return true;
        }},
+      {"clock-allowance", "seconds a device's clock may run ahead of the service's (600)",
+       [](Config& c, const std::string& v) {
+         int seconds = 0;
+         if (!number(v, seconds, 0, 7 * 24 * 3600)) return false;
+         c.clockAllowance = std::chrono::seconds(seconds);
+         return true;
+       }},
       {"max-connections", "open client connections at most (1024)",
        [](Config& c, const std::string& v) {
          return number<std::size_t>(v, c.maxConnections, 4, 1000000);

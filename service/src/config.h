@@ -29,6 +29,7 @@ struct Config {
   int addressRegistrations = 20;  // accounts one client address may open per hour, then slowed
   std::chrono::seconds databaseTimeout = kDatabaseTimeout;
   std::size_t maxConnections = kMaxConnections;
+  std::chrono::seconds clockAllowance = kClockAllowance;
 };
 
 struct ConfigResult {

@@ -27,6 +27,18 @@ bool brokenWhileIdle(pqxx::connection& connection) {
   return !connection.is_open();
 }
 
+// libpq's messages run over several lines; the log keeps one line per event.
+std::string oneLine(const char* text) {
+  std::string line;
+  for (const char* c = text; *c; ++c) {
+    const bool blank = *c == '\n' || *c == '\r' || *c == '\t';
+    if (!blank) line += *c;
+    else if (!line.empty() && line.back() != ' ') line += ' ';
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
 }  // namespace
 
 Database::Database(std::string connectionString, std::size_t size, std::chrono::seconds timeout,
@@ -71,13 +83,13 @@ void Database::noteFailure(const char* what) {
   if (!outage_) {
     outage_ = true;
     lastLogged_ = now;
-    std::cerr << "database unreachable: " << what << std::endl;
+    std::cerr << "database unreachable: " << oneLine(what) << std::endl;
     return;
   }
   ++unlogged_;
   if (now - lastLogged_ >= kOutageLogInterval) {
     std::cerr << "database still unreachable: " << unlogged_ << " more failed requests; last: "
-              << what << std::endl;
+              << oneLine(what) << std::endl;
     unlogged_ = 0;
     lastLogged_ = now;
   }

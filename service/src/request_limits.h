@@ -30,10 +30,10 @@ inline constexpr int kJsonDepthLimit = 8;
 // this long before the request is answered 503.
 inline constexpr std::chrono::seconds kDatabaseTimeout{10};
 
-// How far ahead of the service's clock a device's change time may be. Later times are taken as
-// the service's time plus this allowance, so a device whose clock runs ahead cannot win every
-// later conflict.
-inline constexpr std::int64_t kClockAllowanceMs = 10 * 60 * 1000;
+// How far ahead of the service's clock a device's change time may be (--clock-allowance). A
+// later time, sent or already stored, counts and travels as the service's time plus this
+// allowance, so a device whose clock runs ahead cannot win every later conflict.
+inline constexpr std::chrono::seconds kClockAllowance{10 * 60};
 
 // Open client connections at most (--max-connections); past it the connection that has waited
 // longest for its next request is closed to make room. Never more than the descriptors allow.

@@ -42,8 +42,9 @@ Refusal refuse(int status, std::string_view text, std::string_view detail = {}) 
 }  // namespace
 
 std::variant<SyncRequest, Refusal> parseSyncRequest(std::string_view body, const Limits& limits) {
-  // The request, its app, since and change list, and per change an object with three members.
-  auto parsed = parseJsonBody(body, 4 + 4 * limits.changes + 4);
+  // The request holds its app, since and change list, each change an object of three members;
+  // twice that leaves room for members a later page may add.
+  auto parsed = parseJsonBody(body, 8 * limits.changes + 16);
   if (parsed.problem == JsonBody::Problem::tooManyValues)
     return refuse(413, text::kTooManyChanges);
   json& doc = parsed.doc;

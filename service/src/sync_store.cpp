@@ -49,7 +49,8 @@ void prepareSyncStatements(pqxx::connection_base& connection) {
       "            AND EXISTS (SELECT 1 FROM live WHERE last_used < now() - interval '1 minute')) "
       "SELECT a.id, a.last_seq FROM live JOIN accounts a ON a.id = live.account_id "
       "FOR NO KEY UPDATE OF a");
-  // $1 account, $2 app, $3 since, $4 the sent keys and times [{k, t}]. Runs after the lock, so it
+  // $1 account, $2 app, $3 since, $4 the sent keys and times [{k, t}], $5 the latest time
+  // believed (stored times beyond it count as it). Runs after the lock, so it
   // sees every sync of the account committed before it. Returns the rows received after since
   // (value included) and the stored rows of the sent keys (value only where the stored row
   // beats the newest sent change, so the device gets it back).
@@ -58,7 +59,8 @@ void prepareSyncStatements(pqxx::connection_base& connection) {
       "SELECT key, value, client_time, seq, true FROM entries "
       "WHERE account_id = $1 AND app = $2 AND seq > $3 "
       "UNION ALL "
-      "SELECT e.key, CASE WHEN e.client_time >= x.t THEN e.value END, e.client_time, e.seq, false "
+      "SELECT e.key, CASE WHEN least(e.client_time, $5) >= x.t THEN e.value END, e.client_time, "
+      "e.seq, false "
       "FROM (SELECT k, max(t) AS t FROM json_to_recordset($4::json) AS r(k text, t bigint) "
       "      GROUP BY k) x "
       "JOIN entries e ON e.account_id = $1 AND e.app = $2 AND e.key = x.k AND e.seq <= $3");
@@ -89,15 +91,17 @@ std::optional<LockedAccount> lockAccountOfToken(pqxx::work& work, const std::str
 }
 
 SyncOutcome synchronise(pqxx::work& work, const LockedAccount& account, const SyncRequest& request,
-                        std::size_t accountLimit) {
+                        std::size_t accountLimit, std::int64_t latest) {
   const auto before = account.lastSeq;
   std::vector<StoredRow> stored;
   std::unordered_map<std::string, std::int64_t> storedTimes;
   std::unordered_set<std::string> sentKeys;
   for (const auto& change : request.changes) sentKeys.insert(change.key);
   for (const auto& row :
-       work.exec_prepared(kRead, account.id, request.app, request.since, sentJson(request.changes))) {
-    StoredRow item{{row[0].as<std::string>(), std::nullopt, row[2].as<std::int64_t>()},
+       work.exec_prepared(kRead, account.id, request.app, request.since, sentJson(request.changes),
+                          latest)) {
+    StoredRow item{{row[0].as<std::string>(), std::nullopt,
+                    std::min(row[2].as<std::int64_t>(), latest)},
                    row[3].as<std::int64_t>(),
                    row[4].as<bool>()};
     if (!row[1].is_null()) item.change.value = row[1].as<std::string>();

@@ -41,8 +41,9 @@ std::optional<LockedAccount> lockAccountOfToken(pqxx::work& work, const std::str
 // Syncs of one account take turns on the account's row, so the order of receipt they stamp is
 // the order in which they become visible: a device that has seen order n has seen every row
 // stamped n or lower, and no change is ever skipped.
-// Commits the transaction when the sync is done, aborts it when it is refused.
+// Stored change times beyond latest (written before times were bounded) compare and travel as
+// latest. Commits the transaction when the sync is done, aborts it when it is refused.
 SyncOutcome synchronise(pqxx::work& work, const LockedAccount& account, const SyncRequest& request,
-                        std::size_t accountLimit);
+                        std::size_t accountLimit, std::int64_t latest);
 
 }  // namespace kfs

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -74,6 +75,54 @@ TEST(SyncApi, TwoDevicesInTurnsEndWithTheNewestValueOfEveryKey) {
       rowsOf(account.email),
       (std::vector<std::string>{R"(zv_f_esit=home@3000)", R"(zv_profil_v1={"ad":"Ayşe Kaya"}@2000)",
                                 "zv_siniflar=∅@2001"}));
+}
+
+std::int64_t nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+TEST(SyncApi, ADeviceWhoseClockRunsYearsAheadDoesNotWinEveryLaterChange) {
+  // An allowance of one second, so the test need not wait ten minutes.
+  ServiceProcess service(testOptions(), testSetup({{"KF_CLOCK_ALLOWANCE", "1"}}));
+  auto account = newAccount(service.port(), "saat");
+  const std::int64_t fiveYears = 5LL * 365 * 24 * 3600 * 1000;
+  Device ahead(service.port(), account.token),
+      correct(service.port(), secondToken(service.port(), account));
+
+  ahead.write("zv_profil_v1", "ileri saat", nowMs() + fiveYears);
+  ASSERT_EQ(ahead.sync(), 200);
+  // A row stored before times were bounded, with the same fault.
+  {
+    auto connection = database();
+    pqxx::work work(*connection);
+    work.exec_params(
+        "INSERT INTO entries (account_id, app, key, value, client_time, seq) "
+        "SELECT id, 'zv', 'zv_siniflar', 'eski ileri saat', $2, last_seq FROM accounts "
+        "WHERE email = $1",
+        account.email, nowMs() + fiveYears);
+    work.commit();
+  }
+  for (const auto& row : rowsOf(account.email))
+    if (row.starts_with("zv_profil_v1="))
+      EXPECT_LE(std::stoll(row.substr(row.rfind('@') + 1)), nowMs() + 1000) << row;
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  correct.write("zv_profil_v1", "sonraki düzeltme", nowMs());
+  correct.write("zv_siniflar", "sonraki liste", nowMs());
+  ASSERT_EQ(correct.sync(), 200);
+  EXPECT_EQ(correct.value("zv_profil_v1"), "sonraki düzeltme");
+  EXPECT_EQ(correct.value("zv_siniflar"), "sonraki liste");
+
+  // A third device receives the later changes, and never a time beyond the service's clock.
+  Device third(service.port(), secondToken(service.port(), account));
+  ASSERT_EQ(third.sync(), 200);
+  EXPECT_EQ(third.value("zv_profil_v1"), "sonraki düzeltme");
+  EXPECT_EQ(third.value("zv_siniflar"), "sonraki liste");
+  auto fresh = post(service.port(), "/api/sync", {{"app", "zv"}, {"since", 0}}, account.token);
+  for (const auto& row : fresh.json()["changes"])
+    EXPECT_LE(row["t"].get<std::int64_t>(), nowMs() + 1000) << row.dump();
 }
 
 TEST(SyncApi, SigningInOnADeviceThatHoldsDataKeepsTheServicesValuesAndUploadsTheRest) {
