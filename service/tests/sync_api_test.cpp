@@ -104,9 +104,11 @@ TEST(SyncApi, ADeviceWhoseClockRunsYearsAheadDoesNotWinEveryLaterChange) {
         account.email, nowMs() + fiveYears);
     work.commit();
   }
-  for (const auto& row : rowsOf(account.email))
-    if (row.starts_with("zv_profil_v1="))
+  for (const auto& row : rowsOf(account.email)) {
+    if (row.starts_with("zv_profil_v1=")) {
       EXPECT_LE(std::stoll(row.substr(row.rfind('@') + 1)), nowMs() + 1000) << row;
+    }
+  }
 
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   correct.write("zv_profil_v1", "sonraki düzeltme", nowMs());
