@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -118,19 +119,29 @@ TEST(HttpEdges, HugeNestedBodiesWithAMadeUpTokenCostNeitherMemoryNorTheOthersTim
   const auto baseline = service.peakMemoryBytes();
 
   const std::string nested((16u << 20) - 64, '[');
+  std::atomic<int> pending{8};
   std::vector<std::future<Answer>> attacks;
   for (int i = 0; i < 8; ++i)
     attacks.push_back(std::async(std::launch::async, [&] {
-      return request(service.port(), "POST", "/api/sync", nested,
-                     {{"Content-Type", "application/json"}, {"Authorization", "Bearer uydurma"}});
+      auto answer =
+          request(service.port(), "POST", "/api/sync", nested,
+                  {{"Content-Type", "application/json"}, {"Authorization", "Bearer uydurma"}});
+      --pending;
+      return answer;
     }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const auto start = Clock::now();
-  auto normal = post(service.port(), "/api/sync",
-                     {{"app", "zv"}, {"changes", {change("zv_k", "v", 1)}}}, token);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  EXPECT_EQ(normal.status, 200) << normal.body;
-  EXPECT_LT(seconds, 3.0);
+  // A device syncing now and then for as long as the attack lasts.
+  double slowest = 0;
+  int syncs = 0;
+  for (int i = 0; pending > 0 || i < 3; ++i) {
+    const auto start = Clock::now();
+    auto normal = post(service.port(), "/api/sync",
+                       {{"app", "zv"}, {"changes", {change("zv_k", "v", 1 + i)}}}, token);
+    slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
+    ++syncs;
+    EXPECT_EQ(normal.status, 200) << normal.body;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_LT(slowest, 3.0);
   for (auto& attack : attacks) {
     auto answer = attack.get();
     EXPECT_EQ(answer.status, 401) << answer.body.substr(0, 200);
@@ -139,7 +150,8 @@ TEST(HttpEdges, HugeNestedBodiesWithAMadeUpTokenCostNeitherMemoryNorTheOthersTim
   const auto peak = service.peakMemoryBytes();
   // Eight bodies of 16 MiB are read whole; nothing of them is built any further.
   EXPECT_LT(peak - baseline, std::size_t{400} << 20) << "peak " << (peak >> 20) << " MiB";
-  std::cout << "normal sync during the attack: " << seconds * 1000 << " ms; service peak "
+  std::cout << "slowest of " << syncs << " syncs during the attack: " << slowest * 1000
+            << " ms; service peak "
             << (peak >> 20) << " MiB (" << (baseline >> 20) << " MiB before)" << std::endl;
 
   // With a valid token the nesting is refused before it is built.

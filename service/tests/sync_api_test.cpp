@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <thread>
 
 #include "device.h"
+#include "schema.h"
 #include "service_process.h"
 #include "test_support.h"
 
@@ -93,17 +95,6 @@ TEST(SyncApi, ADeviceWhoseClockRunsYearsAheadDoesNotWinEveryLaterChange) {
 
   ahead.write("zv_profil_v1", "ileri saat", nowMs() + fiveYears);
   ASSERT_EQ(ahead.sync(), 200);
-  // A row stored before times were bounded, with the same fault.
-  {
-    auto connection = database();
-    pqxx::work work(*connection);
-    work.exec_params(
-        "INSERT INTO entries (account_id, app, key, value, client_time, seq) "
-        "SELECT id, 'zv', 'zv_siniflar', 'eski ileri saat', $2, last_seq FROM accounts "
-        "WHERE email = $1",
-        account.email, nowMs() + fiveYears);
-    work.commit();
-  }
   for (const auto& row : rowsOf(account.email)) {
     if (row.starts_with("zv_profil_v1=")) {
       EXPECT_LE(std::stoll(row.substr(row.rfind('@') + 1)), nowMs() + 1000) << row;
@@ -112,19 +103,48 @@ TEST(SyncApi, ADeviceWhoseClockRunsYearsAheadDoesNotWinEveryLaterChange) {
 
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   correct.write("zv_profil_v1", "sonraki düzeltme", nowMs());
-  correct.write("zv_siniflar", "sonraki liste", nowMs());
   ASSERT_EQ(correct.sync(), 200);
   EXPECT_EQ(correct.value("zv_profil_v1"), "sonraki düzeltme");
-  EXPECT_EQ(correct.value("zv_siniflar"), "sonraki liste");
 
   // A third device receives the later changes, and never a time beyond the service's clock.
   Device third(service.port(), secondToken(service.port(), account));
   ASSERT_EQ(third.sync(), 200);
   EXPECT_EQ(third.value("zv_profil_v1"), "sonraki düzeltme");
-  EXPECT_EQ(third.value("zv_siniflar"), "sonraki liste");
   auto fresh = post(service.port(), "/api/sync", {{"app", "zv"}, {"since", 0}}, account.token);
   for (const auto& row : fresh.json()["changes"])
     EXPECT_LE(row["t"].get<std::int64_t>(), nowMs() + 1000) << row.dump();
+}
+
+TEST(SyncApi, TimesStoredFromAClockYearsAheadAreBroughtBackByTheSchemaUpdate) {
+  ServiceProcess service(testOptions());  // brings the schema up to date
+  auto account = newAccount(service.port(), "eskisaat");
+  const SchemaFile* update = nullptr;
+  for (const auto& file : schemaFiles())
+    if (file.name.find("future") != std::string_view::npos) update = &file;
+  ASSERT_NE(update, nullptr);
+
+  // Applied again inside a transaction that is rolled back: rows stored before the fix.
+  auto connection = database();
+  pqxx::work work(*connection);
+  const std::int64_t now = nowMs();
+  work.exec_params(
+      "INSERT INTO entries (account_id, app, key, value, client_time, seq) "
+      "SELECT id, 'zv', x.k, 'v', x.t, 0 FROM accounts, "
+      "(VALUES ('zv_ileri', $2::bigint), ('zv_az_ileri', $3::bigint), ('zv_eski', 1000)) "
+      "AS x(k, t) WHERE email = $1",
+      account.email, now + 5LL * 365 * 24 * 3600 * 1000, now + 5 * 60 * 1000);
+  work.exec(std::string(update->sql));
+  std::map<std::string, std::int64_t> times;
+  for (const auto& row : work.exec_params(
+           "SELECT key, client_time FROM entries e JOIN accounts a ON a.id = e.account_id "
+           "WHERE a.email = $1",
+           account.email))
+    times[row[0].as<std::string>()] = row[1].as<std::int64_t>();
+  work.abort();
+  EXPECT_GE(times["zv_ileri"], now - 60000);
+  EXPECT_LE(times["zv_ileri"], nowMs() + 60000);
+  EXPECT_EQ(times["zv_az_ileri"], now + 5 * 60 * 1000);  // within the allowance: kept
+  EXPECT_EQ(times["zv_eski"], 1000);
 }
 
 TEST(SyncApi, SigningInOnADeviceThatHoldsDataKeepsTheServicesValuesAndUploadsTheRest) {
