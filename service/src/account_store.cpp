@@ -1,5 +1,7 @@
 #include "account_store.h"
 
+#include <algorithm>
+
 namespace kfs {
 
 std::optional<std::int64_t> createAccount(pqxx::connection& c, const std::string& email,
@@ -29,10 +31,10 @@ void deleteAccount(pqxx::connection& c, std::int64_t accountId) {
   auto account = work.exec_params("SELECT email FROM accounts WHERE id = $1 FOR UPDATE", accountId);
   work.exec_params("DELETE FROM entries WHERE account_id = $1", accountId);
   work.exec_params("DELETE FROM accounts WHERE id = $1", accountId);
-  // The failed sign-ins of the address are the account's too.
+  // The failed sign-ins of the address, from every source, are the account's too.
   if (!account.empty())
-    work.exec_params("DELETE FROM sign_in_failures WHERE subject = $1",
-                     "e:" + account[0][0].as<std::string>());
+    work.exec_params("DELETE FROM sign_in_failures WHERE starts_with(subject, $1)",
+                     "e:" + account[0][0].as<std::string>() + "|");
   work.commit();
 }
 
@@ -67,29 +69,41 @@ bool removeToken(pqxx::connection& c, const std::string& digest) {
   return !rows.empty();
 }
 
-FailureRecord readFailures(pqxx::connection& c, const std::string& subject) {
-  pqxx::read_transaction work(c);
-  auto rows = work.exec_params(
-      "SELECT failures, floor(extract(epoch FROM now() - last_failure))::bigint "
-      "FROM sign_in_failures WHERE subject = $1",
-      subject);
-  if (rows.empty()) return {};
-  return {rows[0][0].as<int>(), rows[0][1].as<std::int64_t>()};
-}
-
-void recordFailure(pqxx::connection& c, const std::string& subject) {
+std::int64_t claimAttempt(pqxx::connection& c, std::vector<Allowance> subjects) {
+  // Always the same order of locking, so two attempts never wait for each other in a circle.
+  std::sort(subjects.begin(), subjects.end(),
+            [](const Allowance& a, const Allowance& b) { return a.subject < b.subject; });
   pqxx::work work(c);
-  work.exec_params(
-      "INSERT INTO sign_in_failures AS f (subject, failures, last_failure) VALUES ($1, 1, now()) "
-      "ON CONFLICT (subject) DO UPDATE SET last_failure = now(), failures = CASE "
-      "  WHEN f.last_failure < now() - make_interval(secs => $2) THEN 1 ELSE f.failures + 1 END",
-      subject, static_cast<double>(kFailureMemorySeconds));
+  std::int64_t wait = 0;
+  for (const auto& [subject, allowed] : subjects) {
+    // Takes the row (creating it when missing) and its lock; failures older than the memory
+    // are forgotten here.
+    auto row = work.exec_params(
+        "INSERT INTO sign_in_failures AS f (subject, failures, last_failure) "
+        "VALUES ($1, 0, now()) ON CONFLICT (subject) DO UPDATE SET failures = CASE "
+        "  WHEN f.last_failure < now() - make_interval(secs => $2) THEN 0 ELSE f.failures END "
+        "RETURNING failures, floor(extract(epoch FROM now() - last_failure))::bigint",
+        subject, static_cast<double>(kFailureMemorySeconds));
+    wait = std::max(wait, secondsToWait({row[0][0].as<int>(), row[0][1].as<std::int64_t>()},
+                                        allowed));
+  }
+  if (wait == 0)
+    for (const auto& allowance : subjects)
+      work.exec_params(
+          "UPDATE sign_in_failures SET failures = failures + 1, last_failure = now() "
+          "WHERE subject = $1",
+          allowance.subject);
   work.commit();
+  return wait;
 }
 
-void clearFailures(pqxx::connection& c, const std::string& subject) {
+void releaseAttempt(pqxx::connection& c, const std::string& emailSubject,
+                    const std::string& sourceSubject) {
   pqxx::work work(c);
-  work.exec_params("DELETE FROM sign_in_failures WHERE subject = $1", subject);
+  work.exec_params("DELETE FROM sign_in_failures WHERE subject = $1", emailSubject);
+  work.exec_params(
+      "UPDATE sign_in_failures SET failures = greatest(failures - 1, 0) WHERE subject = $1",
+      sourceSubject);
   work.commit();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <pqxx/pqxx>
 #include <string>
+#include <vector>
 
 #include "throttle.h"
 
@@ -33,8 +34,19 @@ std::optional<std::int64_t> accountForToken(pqxx::transaction_base& work, const 
                                             std::chrono::seconds idle);
 bool removeToken(pqxx::connection& c, const std::string& digest);
 
-FailureRecord readFailures(pqxx::connection& c, const std::string& subject);
-void recordFailure(pqxx::connection& c, const std::string& subject);
-void clearFailures(pqxx::connection& c, const std::string& subject);
+struct Allowance {
+  std::string subject;  // "e:<e-mail>|<source>", "a:<source>" or "r:<source>"
+  int allowed;          // attempts that cost nothing, see secondsToWait
+};
+
+// Counts one attempt for every subject in one transaction, before the password is hashed or
+// checked: the rows stay locked from reading the count to raising it, so attempts arriving
+// together each see the ones before them. Returns 0 when the attempt may go on (it is then
+// counted for every subject), else the seconds to wait (and nothing is counted).
+std::int64_t claimAttempt(pqxx::connection& c, std::vector<Allowance> subjects);
+// A sign-in that succeeded: the e-mail's count from that source is cleared and the attempt no
+// longer counts against the source.
+void releaseAttempt(pqxx::connection& c, const std::string& emailSubject,
+                    const std::string& sourceSubject);
 
 }  // namespace kfs

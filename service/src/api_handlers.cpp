@@ -1,11 +1,14 @@
 #include "api_handlers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 #include "account_store.h"
 #include "credentials.h"
+#include "json_body.h"
+#include "merge_rule.h"
 #include "sync_store.h"
 #include "texts.h"
 
@@ -29,8 +32,11 @@ struct Credentials {
 
 // The e-mail and password of a sign-in or registration body, or the answer refusing it.
 std::variant<Credentials, Response> readCredentials(const Request& request) {
-  json body = json::parse(request.body, nullptr, false);
-  if (body.is_discarded() || !body.is_object()) return jsonError(400, text::kNotJson);
+  // The small body limit keeps this to a few thousand values at most.
+  auto parsed = parseJsonBody(request.body, kSmallBodyLimit);
+  json& body = parsed.doc;
+  if (parsed.problem != JsonBody::Problem::none || !body.is_object())
+    return jsonError(400, text::kNotJson);
   auto email = body.find("email"), password = body.find("password");
   if (email == body.end() || !email->is_string()) return jsonError(400, text::kInvalidEmail);
   auto normalised = normaliseEmail(email->get_ref<const std::string&>());
@@ -59,8 +65,8 @@ std::optional<std::int64_t> signedInAccount(const ApiContext& context, const Req
   });
 }
 
-Response tooManyFailures(std::int64_t wait) {
-  Response response = jsonError(429, text::kTooManyFailures);
+Response tooManyAttempts(std::int64_t wait, std::string_view text = text::kTooManyFailures) {
+  Response response = jsonError(429, text);
   response.set("Retry-After", std::to_string(wait));
   return response;
 }
@@ -79,21 +85,18 @@ Response registerAccount(const ApiContext& context, const Request& request) {
   const auto& [email, password] = std::get<Credentials>(read);
   if (auto problem = passwordProblem(password)) return jsonError(400, *problem);
 
-  // Registering reveals whether an address has an account; trying many addresses from one
-  // client is slowed down like guessing passwords.
-  const std::string addressSubject = "a:" + context.clientAddress;
-  auto failures =
-      context.database.run([&](pqxx::connection& c) { return readFailures(c, addressSubject); });
-  if (auto wait = secondsToWait(failures, context.config.addressFailures))
-    return tooManyFailures(wait);
+  // Every registration costs a password hash and tells whether an address has an account:
+  // each client source may open a few per hour, counted before the hash is computed.
+  const auto wait = context.database.run([&](pqxx::connection& c) {
+    return claimAttempt(c, {{"r:" + clientSource(context.clientAddress),
+                             context.config.addressRegistrations}});
+  });
+  if (wait > 0) return tooManyAttempts(wait, text::kTooManyRegistrations);
 
   const std::string hash = hashPassword(password);
   auto accountId =
       context.database.run([&](pqxx::connection& c) { return createAccount(c, email, hash); });
-  if (!accountId) {
-    context.database.run([&](pqxx::connection& c) { recordFailure(c, addressSubject); });
-    return jsonError(409, text::kAccountNotCreated);
-  }
+  if (!accountId) return jsonError(409, text::kAccountNotCreated);
   return issueToken(context, *accountId, email);
 }
 
@@ -102,13 +105,15 @@ Response signIn(const ApiContext& context, const Request& request) {
   if (auto* refusal = std::get_if<Response>(&read)) return std::move(*refusal);
   const auto& [email, password] = std::get<Credentials>(read);
 
-  const std::string emailSubject = "e:" + email, addressSubject = "a:" + context.clientAddress;
-  auto [byEmail, byAddress] = context.database.run([&](pqxx::connection& c) {
-    return std::pair(readFailures(c, emailSubject), readFailures(c, addressSubject));
+  // The e-mail is counted per source: a stranger's failures slow the stranger down, never the
+  // owner signing in from elsewhere. The attempt is counted before the password is checked.
+  const std::string source = clientSource(context.clientAddress);
+  const std::string emailSubject = "e:" + email + "|" + source, sourceSubject = "a:" + source;
+  const auto wait = context.database.run([&](pqxx::connection& c) {
+    return claimAttempt(c, {{emailSubject, context.config.emailFailures},
+                            {sourceSubject, context.config.addressFailures}});
   });
-  const auto wait = std::max(secondsToWait(byEmail, context.config.emailFailures),
-                             secondsToWait(byAddress, context.config.addressFailures));
-  if (wait > 0) return tooManyFailures(wait);
+  if (wait > 0) return tooManyAttempts(wait);
 
   auto account = context.database.run([&](pqxx::connection& c) { return findAccount(c, email); });
   bool valid = false;
@@ -116,14 +121,9 @@ Response signIn(const ApiContext& context, const Request& request) {
     valid = verifyPassword(password, account->passwordHash);
   else
     verifyAgainstDummy(password);
-  if (!valid) {
-    context.database.run([&](pqxx::connection& c) {
-      recordFailure(c, emailSubject);
-      recordFailure(c, addressSubject);
-    });
-    return jsonError(401, text::kBadCredentials);
-  }
-  context.database.run([&](pqxx::connection& c) { clearFailures(c, emailSubject); });
+  if (!valid) return jsonError(401, text::kBadCredentials);
+  context.database.run(
+      [&](pqxx::connection& c) { releaseAttempt(c, emailSubject, sourceSubject); });
   return issueToken(context, account->id, email);
 }
 
@@ -144,26 +144,42 @@ Response removeAccount(const ApiContext& context, const Request& request) {
 }
 
 Response synchroniseDevice(const ApiContext& context, const Request& request) {
-  auto parsed = parseSyncRequest(request.body, context.config.limits);
   const auto token = bearerToken(request.header("Authorization"));
   if (token.empty()) return jsonError(401, text::kSessionExpired);
-  if (auto* refusal = std::get_if<Refusal>(&parsed)) {
-    // An expired sign-in is said first: it is what makes the page sign out.
-    if (!signedInAccount(context, request)) return jsonError(401, text::kSessionExpired);
-    return jsonError(refusal->status, refusal->error);
-  }
-  const auto& sync = std::get<SyncRequest>(parsed);
+  const auto digest = tokenDigest(token);
+  // The latest change time the service believes: its own clock plus the allowance.
+  const std::int64_t latest =
+      std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::system_clock::now().time_since_epoch() + context.config.clockAllowance)
+          .count();
 
-  // The token check and the sync share one transaction: one round trip less, and an account
-  // deleted meanwhile cannot be written to.
+  // One transaction: the token is checked and its account locked before the body is even
+  // parsed, so a made-up token costs one indexed look-up and never the parse of a large body,
+  // and an account deleted meanwhile cannot be written to.
   auto outcome = context.database.run([&](pqxx::connection& c) {
     pqxx::work work(c);
-    auto accountId = accountForToken(work, tokenDigest(token), context.config.tokenIdle);
-    if (!accountId) return SyncOutcome{SyncOutcome::Kind::accountGone, {}, 0};
-    return synchronise(work, *accountId, sync, context.config.limits.account);
+    auto account = lockAccountOfToken(work, digest, context.config.tokenIdle);
+    if (!account) return SyncOutcome::of(SyncOutcome::Kind::accountGone);
+    auto parsed = parseSyncRequest(request.body, context.config.limits);
+    if (auto* refusal = std::get_if<Refusal>(&parsed)) {
+      auto outcome = SyncOutcome::of(SyncOutcome::Kind::refused);
+      outcome.refusal = std::move(*refusal);
+      return outcome;
+    }
+    auto& sync = std::get<SyncRequest>(parsed);
+    boundChangeTimes(sync.changes, latest);
+    return synchronise(work, *account, sync, context.config.limits.account, latest);
   });
-  if (outcome.kind == SyncOutcome::Kind::accountGone) return jsonError(401, text::kSessionExpired);
-  if (outcome.kind == SyncOutcome::Kind::accountFull) return jsonError(413, text::kAccountFull);
+  switch (outcome.kind) {
+    case SyncOutcome::Kind::accountGone:
+      return jsonError(401, text::kSessionExpired);
+    case SyncOutcome::Kind::accountFull:
+      return jsonError(413, text::kAccountFull);
+    case SyncOutcome::Kind::refused:
+      return jsonError(outcome.refusal.status, outcome.refusal.error);
+    case SyncOutcome::Kind::done:
+      break;
+  }
 
   json changes = json::array();
   for (const auto& change : outcome.changes)

@@ -89,10 +89,33 @@ const std::vector<Option>& options() {
          c.tokenIdle = std::chrono::seconds(std::int64_t{days} * 24 * 3600);
          return true;
        }},
-      {"email-failures", "failed sign-ins of one e-mail before slowing down (5)",
+      {"email-failures", "failed sign-ins of one e-mail from one address before slowing down (5)",
        [](Config& c, const std::string& v) { return number(v, c.emailFailures, 1, 1000); }},
       {"address-failures", "failed sign-ins of one client address before slowing down (50)",
        [](Config& c, const std::string& v) { return number(v, c.addressFailures, 1, 100000); }},
+      {"address-registrations", "accounts one client address may open per hour (20)",
+       [](Config& c, const std::string& v) {
+         return number(v, c.addressRegistrations, 1, 1000000);
+       }},
+      {"database-timeout",
+       "seconds for connecting, for one request's database work and for a free connection (10)",
+       [](Config& c, const std::string& v) {
+         int seconds = 0;
+         if (!number(v, seconds, 2, 3600)) return false;
+         c.databaseTimeout = std::chrono::seconds(seconds);
+         return true;
+       }},
+      {"clock-allowance", "seconds a device's clock may run ahead of the service's (600)",
+       [](Config& c, const std::string& v) {
+         int seconds = 0;
+         if (!number(v, seconds, 0, 7 * 24 * 3600)) return false;
+         c.clockAllowance = std::chrono::seconds(seconds);
+         return true;
+       }},
+      {"max-connections", "open client connections at most (1024)",
+       [](Config& c, const std::string& v) {
+         return number<std::size_t>(v, c.maxConnections, 4, 1000000);
+       }},
   };
   return all;
 }

@@ -22,8 +22,14 @@ struct Config {
   unsigned workers = 8;                     // request threads, each with one database connection
   Limits limits;
   std::chrono::seconds tokenIdle{30 * 24 * 3600};
-  int emailFailures = 5;     // failed sign-ins of one e-mail before they are slowed down
-  int addressFailures = 50;  // of one client address (schools share one address)
+  // Failed sign-ins of one e-mail from one client address before they are slowed down: a
+  // stranger's failures never slow down the owner's own sign-in from elsewhere.
+  int emailFailures = 5;
+  int addressFailures = 50;       // of one client address (schools share one address)
+  int addressRegistrations = 20;  // accounts one client address may open per hour, then slowed
+  std::chrono::seconds databaseTimeout = kDatabaseTimeout;
+  std::size_t maxConnections = kMaxConnections;
+  std::chrono::seconds clockAllowance = kClockAllowance;
 };
 
 struct ConfigResult {

@@ -9,6 +9,7 @@
 #include "http_server.h"
 #include "routes.h"
 #include "schema.h"
+#include "sync_store.h"
 
 int main(int argc, char** argv) {
   using namespace kfs;
@@ -25,14 +26,20 @@ int main(int argc, char** argv) {
   const Config& config = *parsed.config;
   try {
     initialiseCrypto();
-    Database database(config.database, config.workers);
+    Database database(config.database, config.workers, config.databaseTimeout,
+                      prepareSyncStatements);
     auto applied = database.run([](pqxx::connection& c) { return applySchema(c); });
     for (int version : applied)
       std::cerr << "schema version " << version << " applied" << std::endl;
 
     Routes routes(config, database);
+    HttpServerOptions options;
+    options.requestThreads = config.workers;
+    options.bodyLimit = [&routes](std::string_view target) { return routes.bodyLimit(target); };
+    options.needsDatabase = Routes::needsDatabase;
+    options.maxConnections = config.maxConnections;
     HttpServer server([&routes](const Request& request) { return routes.handle(request); },
-                      config.limits.body, config.workers);
+                      std::move(options));
     auto port = server.listen(config.listen, config.port);
     const bool v6 = config.listen.find(':') != std::string::npos;
     std::cout << "listening on http://" << (v6 ? "[" + config.listen + "]" : config.listen) << ":"

@@ -8,6 +8,10 @@ bool incomingWins(std::int64_t incomingTime, std::optional<std::int64_t> storedT
   return !storedTime || incomingTime > *storedTime;
 }
 
+void boundChangeTimes(std::vector<Change>& changes, std::int64_t latest) {
+  for (auto& change : changes) change.time = std::min(change.time, latest);
+}
+
 MergePlan planMerge(std::vector<Change> incoming,
                     const std::unordered_map<std::string, std::int64_t>& storedTimes) {
   // One request may name a key twice (two page windows logging the same key); the same rule

@@ -19,6 +19,9 @@ struct MergePlan {
   std::vector<std::string> rejectedKeys;  // the stored row wins; the device gets it back
 };
 
+// Change times later than latest (the service's clock plus its allowance) are taken as latest.
+void boundChangeTimes(std::vector<Change>& changes, std::int64_t latest);
+
 // storedTimes: the stored client time of each key that has a row (removals included).
 MergePlan planMerge(std::vector<Change> incoming,
                     const std::unordered_map<std::string, std::int64_t>& storedTimes);

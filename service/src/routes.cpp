@@ -44,6 +44,16 @@ std::string Routes::clientAddress(const Request& request) const {
   return request.peerAddress;
 }
 
+bool Routes::needsDatabase(const Request& request) {
+  return request.refusedStatus == 0 && request.method != "OPTIONS" &&
+         request.path().starts_with("/api/");
+}
+
+std::size_t Routes::bodyLimit(std::string_view target) const {
+  auto path = target.substr(0, target.find('?'));
+  return path == "/api/sync" ? config_.limits.body : kSmallBodyLimit;
+}
+
 Response Routes::handle(const Request& request) const {
   const auto origin = request.header("Origin");
   Response response;
@@ -54,6 +64,13 @@ Response Routes::handle(const Request& request) const {
   } else {
     try {
       response = dispatch(request);
+    } catch (const DatabaseUnavailable&) {
+      // Logged by the pool, once per outage rather than once per request.
+      response = jsonError(503, text::kBusy);
+      response.set("Retry-After", "10");
+    } catch (const pqxx::in_doubt_error&) {
+      response = jsonError(503, text::kCommitUncertain);
+      response.set("Retry-After", "10");
     } catch (const pqxx::broken_connection& e) {
       std::cerr << "database unreachable: " << e.what() << std::endl;
       response = jsonError(503, text::kUnavailable);

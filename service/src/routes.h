@@ -13,6 +13,12 @@ class Routes {
  public:
   Routes(const Config& config, Database& database);
   Response handle(const Request& request) const;
+  // Whether answering may wait on the database; the rest (data files, preflights, refusals)
+  // is answered by threads that never do.
+  static bool needsDatabase(const Request& request);
+  // Bytes of body the request to that target may carry: the synchronisation's limit, or the
+  // small one of every other request.
+  std::size_t bodyLimit(std::string_view target) const;
 
  private:
   Response dispatch(const Request& request) const;

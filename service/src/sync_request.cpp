@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json_body.h"
 #include "key_rule.h"
 #include "texts.h"
 
@@ -41,8 +42,14 @@ Refusal refuse(int status, std::string_view text, std::string_view detail = {}) 
 }  // namespace
 
 std::variant<SyncRequest, Refusal> parseSyncRequest(std::string_view body, const Limits& limits) {
-  json doc = json::parse(body, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return refuse(400, text::kNotJson);
+  // The request holds its app, since and change list, each change an object of three members;
+  // twice that leaves room for members a later page may add.
+  auto parsed = parseJsonBody(body, 8 * limits.changes + 16);
+  if (parsed.problem == JsonBody::Problem::tooManyValues)
+    return refuse(413, text::kTooManyChanges);
+  json& doc = parsed.doc;
+  if (parsed.problem != JsonBody::Problem::none || !doc.is_object())
+    return refuse(400, text::kNotJson);
 
   SyncRequest request;
   auto app = doc.find("app");

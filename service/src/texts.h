@@ -12,6 +12,8 @@ inline constexpr std::string_view kSessionExpired =
 inline constexpr std::string_view kBadCredentials = "E-posta adresi ya da şifre hatalı.";
 inline constexpr std::string_view kTooManyFailures =
     "Çok fazla hatalı giriş denemesi. Lütfen biraz sonra tekrar deneyin.";
+inline constexpr std::string_view kTooManyRegistrations =
+    "Bu bağlantıdan çok fazla hesap açma isteği geldi. Lütfen biraz sonra tekrar deneyin.";
 inline constexpr std::string_view kInvalidEmail = "Geçerli bir e-posta adresi yazın.";
 inline constexpr std::string_view kShortPassword = "Şifre en az 8 karakter olmalı.";
 inline constexpr std::string_view kLongPassword = "Şifre en fazla 1024 bayt olabilir.";
@@ -40,5 +42,10 @@ inline constexpr std::string_view kMethodNotAllowed = "Bu adres bu yöntemle kul
 inline constexpr std::string_view kInternal = "Beklenmeyen bir hata oluştu.";
 inline constexpr std::string_view kUnavailable =
     "Hizmet şu anda kullanılamıyor. Lütfen biraz sonra tekrar deneyin.";
+inline constexpr std::string_view kBusy =
+    "Hizmet şu anda çok yoğun ya da veritabanı yanıt vermiyor. Lütfen biraz sonra tekrar deneyin.";
+inline constexpr std::string_view kCommitUncertain =
+    "Kayıt sırasında veritabanı bağlantısı kesildi; değişiklikleriniz kaydedilmiş de olabilir. "
+    "Bir sonraki eşitleme bunları yeniden gönderir.";
 
 }  // namespace kfs::text

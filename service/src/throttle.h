@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace kfs {
 
@@ -18,5 +20,10 @@ inline constexpr std::int64_t kFailureMemorySeconds = 3600;
 // try now. Up to `allowed` failures cost nothing; each further one doubles the wait, at most
 // 15 minutes.
 std::int64_t secondsToWait(const FailureRecord& record, int allowed);
+
+// The source whose attempts are counted together: an IPv4 address as it is (also when written
+// as an IPv4-mapped IPv6 one), an IPv6 address as its /64 network, since one subscriber holds a
+// whole /64; anything else as it stands.
+std::string clientSource(std::string_view address);
 
 }  // namespace kfs

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "credentials.h"
@@ -151,9 +153,84 @@ TEST(AccountApi, RepeatedFailuresForOneAddressOrOneEmailAreSlowedDown) {
   work.exec_params(
       "UPDATE sign_in_failures SET last_failure = now() - interval '2 hours' "
       "WHERE subject IN ($1, $2, $3)",
-      "e:" + email, "e:" + other, "a:" + address);
+      "e:" + email + "|" + address, "e:" + other + "|" + address, "a:" + address);
   work.commit();
   EXPECT_EQ(attempt(email, kPassword).status, 200);
+}
+
+// A sign-in from a client address of its own, through the trusted proxy header.
+Answer signInFrom(unsigned short port, const std::string& address, const std::string& email,
+                  const std::string& password, const std::string& path = "/api/login") {
+  return request(port, "POST", path, json{{"email", email}, {"password", password}}.dump(),
+                 {{"Content-Type", "application/json"}, {"X-Real-IP", address}});
+}
+
+std::string addressOfThisRun(int network) {
+  return "203.0." + std::to_string(network) + "." + std::to_string(getpid() % 250 + 1);
+}
+
+TEST(AccountApi, SignInsArrivingTogetherGetNoMorePasswordChecksThanTheAllowance) {
+  ServiceProcess service(testOptions({"--email-failures=5", "--address-failures=1000",
+                                      "--trusted-proxies=127.0.0.1", "--workers=8"}));
+  const auto email = uniqueEmail("yigin");
+  signUp(service.port(), email);
+  const auto address = addressOfThisRun(113);
+  std::vector<std::thread> guesses;
+  std::atomic<int> checked{0}, slowed{0}, other{0};
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 40; ++i)
+    guesses.emplace_back([&, i] {
+      auto answer = signInFrom(service.port(), address, email, "tahmin-" + std::to_string(i));
+      (answer.status == 401 ? checked : answer.status == 429 ? slowed : other)++;
+    });
+  for (auto& guess : guesses) guess.join();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Five checks for the allowance; beyond it the k-th further check waits 2^k - 1 seconds in all,
+  // so the time the forty took (password hashes on a busy machine) may have earned a few more.
+  const int earned = static_cast<int>(std::floor(std::log2(seconds + 1)));
+  EXPECT_GE(checked, 5);
+  EXPECT_LE(checked, 5 + earned) << "in " << seconds << " s";
+  EXPECT_EQ(checked + slowed, 40);
+  EXPECT_EQ(other, 0);
+}
+
+TEST(AccountApi, AStrangersFailuresDoNotLockTheOwnerOut) {
+  ServiceProcess service(testOptions({"--email-failures=3", "--trusted-proxies=127.0.0.1"}));
+  const auto email = uniqueEmail("hedef");
+  signUp(service.port(), email);
+  const auto stranger = addressOfThisRun(114), owner = addressOfThisRun(115);
+  for (int i = 0; i < 10; ++i) signInFrom(service.port(), stranger, email, "yanlis-sifre");
+  EXPECT_EQ(signInFrom(service.port(), stranger, email, kPassword).status, 429);
+  auto own = signInFrom(service.port(), owner, email, kPassword);
+  EXPECT_EQ(own.status, 200) << own.body;
+  // The owner's own mistypes are forgiven by the right password, and do not add up.
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(signInFrom(service.port(), owner, email, "yanlis-sifre").status, 401);
+    EXPECT_EQ(signInFrom(service.port(), owner, email, "yanlis-sifre").status, 401);
+    EXPECT_EQ(signInFrom(service.port(), owner, email, kPassword).status, 200);
+  }
+}
+
+TEST(AccountApi, EachClientMayOpenOnlyAFewAccountsAtATime) {
+  ServiceProcess service(testOptions({"--trusted-proxies=127.0.0.1"}),
+                         testSetup({{"KF_ADDRESS_REGISTRATIONS", "3"}}));
+  const auto crowd = addressOfThisRun(116), school = addressOfThisRun(117);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(signInFrom(service.port(), crowd, uniqueEmail("coklu"), kPassword, "/api/register")
+                  .status,
+              200);
+  auto refused =
+      signInFrom(service.port(), crowd, uniqueEmail("coklu"), kPassword, "/api/register");
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_FALSE(refused.header("Retry-After").empty());
+  EXPECT_NE(refused.json().value("error", "").find("hesap açma"), std::string::npos)
+      << refused.body;
+  // An address already taken counts as well: trying addresses is what the limit slows down.
+  EXPECT_EQ(
+      signInFrom(service.port(), school, uniqueEmail("okul"), kPassword, "/api/register").status,
+      200);
+  EXPECT_EQ(signInFrom(service.port(), crowd, uniqueEmail("coklu"), kPassword).status, 401);
 }
 
 TEST(AccountApi, AnIdleTokenExpiresAndAUsedOneStaysValid) {
@@ -213,9 +290,10 @@ TEST(AccountApi, DeletingAnAccountRemovesEveryRowOfItAndNothingElse) {
     EXPECT_EQ(
         work.exec("SELECT 1 FROM tokens WHERE account_id NOT IN (SELECT id FROM accounts)").size(),
         0u);
-    EXPECT_EQ(
-        work.exec_params("SELECT 1 FROM sign_in_failures WHERE subject = $1", "e:" + gone).size(),
-        0u);
+    EXPECT_EQ(work.exec_params("SELECT 1 FROM sign_in_failures WHERE starts_with(subject, $1)",
+                               "e:" + gone + "|")
+                  .size(),
+              0u);
   }
   EXPECT_EQ(rowsOf(kept), keptRows);
   EXPECT_TRUE(signalsSignOut(post(service.port(), "/api/sync", emptySync(), goneToken)));

@@ -61,7 +61,7 @@ TEST(Crash, KillingTheServiceInTheMiddleOfASyncLeavesNoHalfWrittenRows) {
     pqxx::nontransaction look(*observer);
     auto rows = look.exec(
         "SELECT pid FROM pg_stat_activity WHERE wait_event_type = 'Lock' "
-        "AND query LIKE 'INSERT INTO entries%'");
+        "AND query LIKE '%INSERT INTO entries%'");
     if (!rows.empty()) blockedBackend = rows[0][0].as<std::int64_t>();
     return !rows.empty();
   })) << "the sync never reached the held row";

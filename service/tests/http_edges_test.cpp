@@ -1,10 +1,17 @@
 // What a browser of another origin, a broken client or a curious visitor gets: CORS, garbage,
 // oversized requests, and the data files.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "service_process.h"
 #include "test_support.h"
@@ -102,6 +109,113 @@ TEST(HttpEdges, GarbageAndOversizedRequestsAreRefusedAndTheServiceKeepsAnswering
     ASSERT_EQ(post(service.port(), "/api/sync", {{"app", "zv"}}, token).status, 200);
   }
   EXPECT_TRUE(service.running());
+}
+
+TEST(HttpEdges, HugeNestedBodiesWithAMadeUpTokenCostNeitherMemoryNorTheOthersTime) {
+  using Clock = std::chrono::steady_clock;
+  // The operator's default body limit of 16 MiB, and its eight request threads.
+  ServiceProcess service({"--port=0", "--workers=8"});
+  const auto token = signUp(service.port(), uniqueEmail("saldiri"));
+  const auto baseline = service.peakMemoryBytes();
+
+  const std::string nested((16u << 20) - 64, '[');
+  std::atomic<int> pending{8};
+  std::vector<std::future<Answer>> attacks;
+  for (int i = 0; i < 8; ++i)
+    attacks.push_back(std::async(std::launch::async, [&] {
+      auto answer =
+          request(service.port(), "POST", "/api/sync", nested,
+                  {{"Content-Type", "application/json"}, {"Authorization", "Bearer uydurma"}});
+      --pending;
+      return answer;
+    }));
+  // A device syncing now and then for as long as the attack lasts.
+  double slowest = 0;
+  int syncs = 0;
+  for (int i = 0; pending > 0 || i < 3; ++i) {
+    const auto start = Clock::now();
+    auto normal = post(service.port(), "/api/sync",
+                       {{"app", "zv"}, {"changes", {change("zv_k", "v", 1 + i)}}}, token);
+    slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
+    ++syncs;
+    EXPECT_EQ(normal.status, 200) << normal.body;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_LT(slowest, 3.0);
+  for (auto& attack : attacks) {
+    auto answer = attack.get();
+    EXPECT_EQ(answer.status, 401) << answer.body.substr(0, 200);
+    EXPECT_NE(answer.json().value("error", "").find("Oturum"), std::string::npos);
+  }
+  const auto peak = service.peakMemoryBytes();
+  // Eight bodies of 16 MiB are read whole; nothing of them is built any further.
+  EXPECT_LT(peak - baseline, std::size_t{400} << 20) << "peak " << (peak >> 20) << " MiB";
+  std::cout << "slowest of " << syncs << " syncs during the attack: " << slowest * 1000
+            << " ms; service peak "
+            << (peak >> 20) << " MiB (" << (baseline >> 20) << " MiB before)" << std::endl;
+
+  // With a valid token the nesting is refused before it is built.
+  auto deep = request(service.port(), "POST", "/api/sync", nested,
+                      {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}});
+  EXPECT_EQ(deep.status, 400);
+  EXPECT_LT(service.peakMemoryBytes() - baseline, std::size_t{400} << 20);
+}
+
+TEST(HttpEdges, OnlyTheSyncMayCarryALargeBody) {
+  ServiceProcess service(testOptions());  // --max-body=65536
+  const auto token = signUp(service.port(), uniqueEmail("govde"));
+  const json padded = {{"email", uniqueEmail("govde")},
+                       {"password", kPassword},
+                       {"dolgu", std::string(9000, 'x')}};
+  for (std::string path : {"/api/login", "/api/register", "/api/logout", "/api/delete-account"}) {
+    auto answer = post(service.port(), path, padded, token);
+    EXPECT_EQ(answer.status, 413) << path << ": " << answer.body;
+    EXPECT_NE(answer.json().value("error", "").find("büyük"), std::string::npos) << path;
+  }
+  // Announced by chunks rather than a length, the same.
+  auto chunked = rawExchange(service.port(),
+                             "POST /api/login HTTP/1.1\r\nHost: x\r\n"
+                             "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n"
+                             "4000\r\n" + std::string(0x4000, ' ') + "\r\n0\r\n\r\n");
+  EXPECT_EQ(chunked.rfind("HTTP/1.1 413", 0), 0u) << chunked.substr(0, 80);
+  // The sync keeps its own limit, and the account is still there.
+  json changes = json::array();
+  for (int i = 0; i < 3; ++i)
+    changes.push_back(change("zv_k" + std::to_string(i), std::string(3000, 'y'), 1));
+  auto sync = post(service.port(), "/api/sync", {{"app", "zv"}, {"changes", changes}}, token);
+  EXPECT_EQ(sync.status, 200) << sync.body;
+}
+
+TEST(HttpEdges, OutOfDescriptorsTheServiceNeitherSpinsNorStopsAnswering) {
+  ProcessSetup setup = testSetup();
+  setup.descriptors = 64;
+  ServiceProcess service(testOptions({"--workers=2"}), setup);
+  const auto token = signUp(service.port(), uniqueEmail("tutucu"));
+
+  // Connections that never send a request, more than the process has descriptors for.
+  std::vector<int> idle;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(service.port());
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  for (int i = 0; i < 120; ++i) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    idle.push_back(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const double before = service.cpuSeconds();
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const double used = service.cpuSeconds() - before;
+  EXPECT_LT(used, 0.4) << "CPU seconds in two idle seconds";
+
+  const auto start = std::chrono::steady_clock::now();
+  auto sync = post(service.port(), "/api/sync", {{"app", "zv"}}, token);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(sync.status, 200);
+  EXPECT_LT(seconds, 3.0);
+  for (int fd : idle) close(fd);
 }
 
 TEST(HttpEdges, DataFilesOfTheFolderAndNothingElse) {

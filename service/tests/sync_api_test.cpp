@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <map>
 #include <mutex>
 #include <thread>
 
 #include "device.h"
+#include "schema.h"
 #include "service_process.h"
 #include "test_support.h"
 
@@ -74,6 +77,74 @@ TEST(SyncApi, TwoDevicesInTurnsEndWithTheNewestValueOfEveryKey) {
       rowsOf(account.email),
       (std::vector<std::string>{R"(zv_f_esit=home@3000)", R"(zv_profil_v1={"ad":"Ayşe Kaya"}@2000)",
                                 "zv_siniflar=∅@2001"}));
+}
+
+std::int64_t nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+TEST(SyncApi, ADeviceWhoseClockRunsYearsAheadDoesNotWinEveryLaterChange) {
+  // An allowance of one second, so the test need not wait ten minutes.
+  ServiceProcess service(testOptions(), testSetup({{"KF_CLOCK_ALLOWANCE", "1"}}));
+  auto account = newAccount(service.port(), "saat");
+  const std::int64_t fiveYears = 5LL * 365 * 24 * 3600 * 1000;
+  Device ahead(service.port(), account.token),
+      correct(service.port(), secondToken(service.port(), account));
+
+  ahead.write("zv_profil_v1", "ileri saat", nowMs() + fiveYears);
+  ASSERT_EQ(ahead.sync(), 200);
+  for (const auto& row : rowsOf(account.email)) {
+    if (row.starts_with("zv_profil_v1=")) {
+      EXPECT_LE(std::stoll(row.substr(row.rfind('@') + 1)), nowMs() + 1000) << row;
+    }
+  }
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  correct.write("zv_profil_v1", "sonraki düzeltme", nowMs());
+  ASSERT_EQ(correct.sync(), 200);
+  EXPECT_EQ(correct.value("zv_profil_v1"), "sonraki düzeltme");
+
+  // A third device receives the later changes, and never a time beyond the service's clock.
+  Device third(service.port(), secondToken(service.port(), account));
+  ASSERT_EQ(third.sync(), 200);
+  EXPECT_EQ(third.value("zv_profil_v1"), "sonraki düzeltme");
+  auto fresh = post(service.port(), "/api/sync", {{"app", "zv"}, {"since", 0}}, account.token);
+  for (const auto& row : fresh.json()["changes"])
+    EXPECT_LE(row["t"].get<std::int64_t>(), nowMs() + 1000) << row.dump();
+}
+
+TEST(SyncApi, TimesStoredFromAClockYearsAheadAreBroughtBackByTheSchemaUpdate) {
+  ServiceProcess service(testOptions());  // brings the schema up to date
+  auto account = newAccount(service.port(), "eskisaat");
+  const SchemaFile* update = nullptr;
+  for (const auto& file : schemaFiles())
+    if (file.name.find("future") != std::string_view::npos) update = &file;
+  ASSERT_NE(update, nullptr);
+
+  // Applied again inside a transaction that is rolled back: rows stored before the fix.
+  auto connection = database();
+  pqxx::work work(*connection);
+  const std::int64_t now = nowMs();
+  work.exec_params(
+      "INSERT INTO entries (account_id, app, key, value, client_time, seq) "
+      "SELECT id, 'zv', x.k, 'v', x.t, 0 FROM accounts, "
+      "(VALUES ('zv_ileri', $2::bigint), ('zv_az_ileri', $3::bigint), ('zv_eski', 1000)) "
+      "AS x(k, t) WHERE email = $1",
+      account.email, now + 5LL * 365 * 24 * 3600 * 1000, now + 5 * 60 * 1000);
+  work.exec(std::string(update->sql));
+  std::map<std::string, std::int64_t> times;
+  for (const auto& row : work.exec_params(
+           "SELECT key, client_time FROM entries e JOIN accounts a ON a.id = e.account_id "
+           "WHERE a.email = $1",
+           account.email))
+    times[row[0].as<std::string>()] = row[1].as<std::int64_t>();
+  work.abort();
+  EXPECT_GE(times["zv_ileri"], now - 60000);
+  EXPECT_LE(times["zv_ileri"], nowMs() + 60000);
+  EXPECT_EQ(times["zv_az_ileri"], now + 5 * 60 * 1000);  // within the allowance: kept
+  EXPECT_EQ(times["zv_eski"], 1000);
 }
 
 TEST(SyncApi, SigningInOnADeviceThatHoldsDataKeepsTheServicesValuesAndUploadsTheRest) {

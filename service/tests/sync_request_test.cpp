@@ -88,5 +88,23 @@ TEST(SyncRequest, RequestsExactlyAtTheLimitsAreAccepted) {
   EXPECT_EQ(std::get<SyncRequest>(parsed).changes.size(), 3u);
 }
 
+TEST(SyncRequest, NestingAndValueCountsBeyondThePagesAreStoppedWhileParsing) {
+  auto refusal = [](const std::string& body) {
+    auto parsed = parseSyncRequest(body, small());
+    auto* refused = std::get_if<Refusal>(&parsed);
+    return refused ? refused->status : 0;
+  };
+  const std::string change = R"({"k":"zv_a","v":"x","t":1})";
+  // Depth eight is the most: the page's own request is three deep.
+  EXPECT_EQ(refusal(R"({"app":"zv","changes":[)" + change + "]," + R"("x":[[[[[[[1]]]]]]]})"), 0);
+  EXPECT_EQ(refusal(R"({"app":"zv","x":[[[[[[[[1]]]]]]]]})"), 400);
+  EXPECT_EQ(refusal(std::string(1000000, '[') + std::string(1000000, ']')), 400);
+  // More values than three changes can hold stop the parser; the count is "too many changes".
+  std::string wide = R"({"app":"zv","changes":[)";
+  for (int i = 0; i < 100000; ++i) wide += "0,";
+  wide += "0]}";
+  EXPECT_EQ(refusal(wide), 413);
+}
+
 }  // namespace
 }  // namespace kfs

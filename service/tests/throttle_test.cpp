@@ -22,5 +22,21 @@ TEST(Throttle, FailuresBeyondTheAllowanceDoubleTheWaitUpToAQuarterHour) {
         << c.failures << " failures, last " << c.secondsSinceLast << " s ago";
 }
 
+TEST(Throttle, AttemptsAreCountedPerIPv4AddressAndPerIPv6Network) {
+  struct Case {
+    const char* address;
+    const char* source;
+  } cases[] = {
+      {"198.51.100.7", "198.51.100.7"},
+      {"::ffff:198.51.100.7", "198.51.100.7"},  // the same client through a dual-stack socket
+      {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+      {"2001:db8:1:2::1", "2001:db8:1:2::/64"},  // one subscriber, one count
+      {"2001:DB8:1:3::1", "2001:db8:1:3::/64"},
+      {"::1", "::/64"},
+      {"adres-degil", "adres-degil"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(clientSource(c.address), c.source) << c.address;
+}
+
 }  // namespace
 }  // namespace kfs
