@@ -152,9 +152,9 @@
   // A record's stamp is its identity (deleting and class transfers go by it), so a new one is the
   // time of now, or one past the largest stamp stored when that is not earlier: two records in one
   // millisecond, or after the clock was set back, still get stamps of their own.
-  function yeniDamga() {
+  function yeniDamga(l) {
     var simdi = Date.now(), en = -1;
-    kayitlar().forEach(function (k) { if (Number.isSafeInteger(k.z) && k.z > en) en = k.z; });
+    l.forEach(function (k) { if (Number.isSafeInteger(k.z) && k.z > en) en = k.z; });
     return Number.isSafeInteger(en + 1) && en + 1 > simdi ? en + 1 : simdi;
   }
 
@@ -168,9 +168,9 @@
     var k = { id: id, t: ISO.test(metin(f.tarih)) ? metin(f.tarih) : ZV.isGunuBugun(), s: ZVEK.sinifNorm(f.sinif) };
     var o = ogrenciOzeti(metin(f.ogrenci).trim() ? f.ogrenci : f.ogr);
     if (o) k.o = o;
-    k.z = yeniDamga();
-    if (id === "kfn_sosyometri") k.m = f.mod === "kimdir" ? "kimdir" : "sosyometri";
     var l = kayitlar();
+    k.z = yeniDamga(l);
+    if (id === "kfn_sosyometri") k.m = f.mod === "kimdir" ? "kimdir" : "sosyometri";
     var ayni = l.some(function (x) {
       return x.id === k.id && x.t === k.t && x.s === k.s && metin(x.o) === metin(k.o) && metin(x.m) === metin(k.m);
     });
