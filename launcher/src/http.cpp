@@ -72,8 +72,9 @@ class Connections {
     std::lock_guard lock(mutex_);
     return open_.size();
   }
-  // Closes the oldest connection that is waiting for its client; false when none is.
-  bool closeOldestWaiting();
+  // Closes the oldest connection that is waiting for its client, then runs `then` (when given);
+  // false when none is (and `then` is not run).
+  bool closeOldestWaiting(std::function<void()> then = {});
 
  private:
   std::mutex mutex_;
@@ -98,10 +99,14 @@ class Session : public std::enable_shared_from_this<Session> {
 
   bool waiting() const { return waiting_; }
 
-  // From any thread: ends the connection on its own strand.
-  void closeFromOutside() {
+  // From any thread: ends the connection on its own strand, then runs `then` (when given), by
+  // which time the connection's descriptor is free again.
+  void closeFromOutside(std::function<void()> then = {}) {
     waiting_ = false;  // not chosen twice
-    asio::post(stream_.get_executor(), [self = shared_from_this()] { self->close(); });
+    asio::post(stream_.get_executor(), [self = shared_from_this(), then = std::move(then)] {
+      self->close();
+      if (then) then();
+    });
   }
 
  private:
@@ -286,7 +291,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::array<char, 4096> drainBuffer_{};
 };
 
-bool Connections::closeOldestWaiting() {
+bool Connections::closeOldestWaiting(std::function<void()> then) {
   // Released only after the lock: dropping the last reference ends a session, which unregisters.
   std::vector<std::shared_ptr<Session>> seen;
   std::shared_ptr<Session> oldest;
@@ -303,7 +308,7 @@ bool Connections::closeOldestWaiting() {
     }
   }
   if (!oldest) return false;
-  oldest->closeFromOutside();
+  oldest->closeFromOutside(std::move(then));
   return true;
 }
 
@@ -317,6 +322,7 @@ struct HttpServer::Impl {
       if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
       if (ec) return pauseAfter(ec);
       acceptPause = kFirstAcceptPause;
+      retriedAtOnce = false;
       try {
         // Headers and body may leave in separate writes: without this the second waits for the
         // client's delayed acknowledgement of the first.
@@ -332,16 +338,34 @@ struct HttpServer::Impl {
   }
 
   // An accept that fails (out of descriptors, say) would fail again at once: retrying in a loop
-  // spins a core and answers no one. Make room by closing the oldest waiting connection, and wait
-  // a little longer after each failure in a row.
-  void pauseAfter(beast::error_code) {
-    connections.closeOldestWaiting();
+  // spins a core and answers no one. Make room by closing the oldest waiting connection. Out of
+  // descriptors, that close frees one, so the first failure after an accepted connection tries
+  // again as soon as the close is done: the clients queued behind hundreds of idle connections
+  // are reached at the pace of the work, not of a timer (at 10 ms a connection, a client behind
+  // 300 idle ones waited three seconds and more). When that retry fails too (something else took
+  // the descriptor), nothing could be closed, or accepting failed for another reason, wait, a
+  // little longer after each failure in a row.
+  void pauseAfter(beast::error_code ec) {
+    const bool outOfDescriptors =
+        ec == asio::error::no_descriptors || ec == boost::system::errc::too_many_files_open_in_system;
+    if (outOfDescriptors && !retriedAtOnce) {
+      retriedAtOnce = true;
+      if (connections.closeOldestWaiting([this] { acceptAgain(); })) return;
+    } else {
+      connections.closeOldestWaiting();
+    }
     acceptTimer->expires_after(acceptPause);
     acceptPause = std::min<std::chrono::milliseconds>(acceptPause * 2, kLongestAcceptPause);
     acceptTimer->async_wait([this](beast::error_code ec) {
       if (ec == asio::error::operation_aborted || !acceptor || !acceptor->is_open()) return;
       accept();
     });
+  }
+
+  // From a connection's strand, once its close has freed a descriptor.
+  void acceptAgain() {
+    if (!acceptor || !acceptor->is_open()) return;
+    accept();
   }
 
   void runContext() {
@@ -360,6 +384,8 @@ struct HttpServer::Impl {
   std::optional<tcp::acceptor> acceptor{std::in_place, *context};
   std::optional<asio::steady_timer> acceptTimer{std::in_place, *context};
   std::chrono::milliseconds acceptPause = kFirstAcceptPause;
+  bool retriedAtOnce = false;  // since the last accepted connection; like acceptPause, touched
+                               // only by the one accept in progress
   Connections connections;
   unsigned short port = 0;  // the listener's
   const std::size_t maxConnections = connectionLimit();

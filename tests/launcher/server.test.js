@@ -62,7 +62,10 @@ test('a folder named surum.txt in the data folder ends no mode', async t => {
 });
 
 // At 64 descriptors the connection cap keeps the server below the limit; at 10 its own sockets
-// reach it, so accepting fails and must pause and make room instead of retrying at once.
+// reach it, so accepting fails and must make room instead of retrying at once: a closed idle
+// connection frees a descriptor for the next client at once, and a failure that frees nothing
+// waits. Either way a client queued behind all the idle ones is answered within the ping's time,
+// however busy the machine (at a timer's 10 ms a connection it waited some three seconds).
 for (const limit of [64, 10]) {
   test(`at a descriptor limit of ${limit}, hundreds of idle connections neither spin the server nor silence the ping`, async t => {
     const world = makeWorld();
@@ -82,6 +85,7 @@ for (const limit of [64, 10]) {
       socket.on('error', () => {});
       sockets.push(socket);
     }
+    assert.strictEqual(await pingBody(47431), 'kuzeyfeni-1.1.7', 'a ping queued behind 300 idle connections');
     await sleep(1000);
     const before = cpuTicks(server.pid);
     await sleep(2000);

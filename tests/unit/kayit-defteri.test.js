@@ -243,3 +243,31 @@ test('the log screen: the summary by kind, the newest 300, deletes', async () =>
   assert.deepEqual(log(w), []);
   assert.equal($('work').querySelector('h3').textContent, 'Özet (0 kayıt)');
 });
+
+test('records of one millisecond, or made after the clock was set back, each keep a stamp of their own; deleting one leaves the others', async () => {
+  const now = new Date('2026-12-16T10:00:00').getTime();
+  // A line written before the clock was set back an hour, and two lines of an earlier version that share a stamp.
+  const stored = [
+    { id: 'veli', t: '2026-12-16', s: '9-A', o: '', z: now + 3600000 },
+    { id: 'rehber_gozlem', t: '2026-12-01', s: '9-B', z: 5 },
+    { id: 'rehber_ev_ziyareti', t: '2026-12-02', s: '9-B', z: 5 },
+  ];
+  const { window: w, $ } = await at('2026-12-16T10:00:00', { zv_rehber_kayit: stored });
+  const f = { tarih: '2026-12-14', sinif: '9-A' };
+  w.ZVEK.kayitEkle('rehber_ogrenci_gorusme', { ...f, ogrenci: 'Elif Yılmaz' });
+  w.ZVEK.kayitEkle('rehber_ogrenci_gorusme', { ...f, ogrenci: 'Can Öz' });
+  const l = log(w);
+  assert.equal(l.length, 5);
+  assert.deepEqual(l.slice(3).map(k => k.z), [now + 3600001, now + 3600002], 'each new stamp is past every stored one');
+  for (const k of l.slice(3)) assert.ok(Number.isSafeInteger(k.z), 'the stamp stays a whole number of milliseconds');
+
+  w.sel('zv_kayitlar');
+  const row = (label) => [...$('work').querySelectorAll('table')[1].querySelectorAll('tbody tr')]
+    .filter(r => r.children[1].textContent === label);
+  assert.equal(row('Öğrenci görüşmesi').length, 2);
+  row('Öğrenci görüşmesi')[0].querySelector('button').click();
+  assert.deepEqual(log(w).filter(k => k.id === 'rehber_ogrenci_gorusme').length, 1, 'one of the two interviews of one millisecond stays');
+  row('Ev ziyareti')[0].querySelector('button').click();
+  assert.deepEqual(log(w).filter(k => k.z === 5), [stored[1]], 'of two earlier lines sharing a stamp, only the deleted one goes');
+  assert.equal(log(w).length, 3);
+});

@@ -256,7 +256,9 @@ test('taking a class over: the list replaced, new records only, drafts of the cl
   const D = plain(sender.window.KFN11.devirVeri('9-A'));
   const receiver = await page({
     zv_siniflar: { '9-A': { zaman: 1, ogrenciler: [{ no: '1', ad: 'Eski Öğrenci' }] }, '11-C': { zaman: 1, ogrenciler: [{ no: '5', ad: 'Ece' }] } },
-    zv_rehber_kayit: [REC('rehber_veli_gorusme', '2026-09-20', '11-C', 1001), REC('veli', '2026-09-21', '11-C', 7)],
+    // A record of another class that shares a stamp with one in the file, and one taken over before.
+    zv_rehber_kayit: [REC('rehber_veli_gorusme', '2026-09-20', '11-C', 1001), REC('veli', '2026-09-21', '11-C', 7),
+      REC('kfn_sosyometri', '2026-10-02', '9-A', 1002, { m: 'kimdir', o: '' })],
     zv_f_kfn_risk: { sinif: '11-C', liste: 'Ece' },
     zv_f_ev_rehber_yilsonu: { sinif: '', sorun: 'Yarım kalmış not' },
   });
@@ -265,7 +267,8 @@ test('taking a class over: the list replaced, new records only, drafts of the cl
     'another class\'s draft and an unfinished one without a class are kept');
   assert.deepEqual(plain(w.ZVEK.siniflar()['9-A'].ogrenciler), D.liste);
   assert.deepEqual(plain(w.ZVEK.siniflar()['11-C'].ogrenciler), [{ no: '5', ad: 'Ece' }], 'other classes untouched');
-  assert.deepEqual(plain(w.ZVEK.kayitlar().map(k => k.z)), [1001, 7, 1002], 'a record whose stamp is here already is not added');
+  assert.deepEqual(plain(w.ZVEK.kayitlar().map(k => [k.id, k.z])), [['rehber_veli_gorusme', 1001], ['veli', 7], ['kfn_sosyometri', 1002],
+    ['rehber_ogrenci_gorusme', 1001]], 'a record here already is not added; another one with the same stamp is');
   assert.deepEqual(JSON.parse(w.localStorage.getItem('zv_f_kfn_risk')).sinif, '11-C');
   assert.deepEqual(JSON.parse(w.localStorage.getItem('zv_f_ev_rehber_yilsonu')).sorun, 'Yarım kalmış not');
 
@@ -278,6 +281,25 @@ test('taking a class over: the list replaced, new records only, drafts of the cl
   assert.deepEqual(plain(bos.window.KFN11.devirAl(D, false)), { liste: 2, kayit: 2, form: 2, atlanan: [] }, 'an empty classless draft is replaced');
   const log = bos.window.ZVEK.kayitlar();
   assert.deepEqual([log.length, log[0].z, log.at(-1).z], [3000, 10001, 1002], 'the log keeps its last 3000');
+});
+
+test('a transfer takes every record of the class, also two of one millisecond or one sharing a stamp with a record here; taken again, none', async () => {
+  // Two interviews of two pupils in one millisecond, as an earlier version stamped them: in the file
+  // (no fingerprint) they look alike. And a record made on this version in the same millisecond.
+  const sender = await page({ ...SENDER, zv_rehber_kayit: [REC('rehber_ogrenci_gorusme', '2026-10-01', '9-A', 1001),
+    REC('rehber_ogrenci_gorusme', '2026-10-01', '9-A', 1001, { o: '3772q4' }), REC('veli', '2026-10-04', '9-A', 2000)] });
+  sender.window.eval('Date.now = function () { return 1001; }');
+  sender.window.ZVEK.kayitEkle('rehber_gozlem', { tarih: '2026-10-03', sinif: '9-A', ogrenci: 'Can Öztürk' });
+  const D = plain(sender.window.KFN11.devirVeri('9-A'));
+  assert.equal(D.kayitlar.length, 4);
+  // Here: a record of another class that happens to carry one of those stamps.
+  const { window: w } = await page({ zv_rehber_kayit: [REC('rehber_veli_gorusme', '2026-09-20', '11-C', 2000)] });
+  assert.equal(plain(w.KFN11.devirAl(D, false)).kayit, 4, 'no record of the class is taken for one already here');
+  const l = plain(w.ZVEK.kayitlar());
+  assert.deepEqual(l.map(k => [k.id, k.s, k.z]), [['rehber_veli_gorusme', '11-C', 2000], ['rehber_ogrenci_gorusme', '9-A', 1001],
+    ['rehber_ogrenci_gorusme', '9-A', 1001], ['veli', '9-A', 2000], ['rehber_gozlem', '9-A', 2001]]);
+  assert.equal(plain(w.KFN11.devirAl(D, false)).kayit, 0, 'the same class taken again adds nothing');
+  assert.equal(w.ZVEK.kayitlar().length, 5);
 });
 
 test('a hostile transfer writes nothing at all; extra fields of a record are dropped', async () => {

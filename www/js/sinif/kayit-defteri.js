@@ -149,14 +149,28 @@
     return k.id === "kfn_sosyometri" ? "kfn_sosyometri_" + (k.m === "kimdir" ? "kimdir" : "sosyometri") : k.id;
   }
 
+  // A record's stamp is its identity (deleting and class transfers go by it), so a new one is the
+  // time of now, or one past the largest stamp stored when that is not earlier: two records in one
+  // millisecond, or after the clock was set back, still get stamps of their own.
+  function yeniDamga(l) {
+    var simdi = Date.now(), en = -1;
+    l.forEach(function (k) { if (Number.isSafeInteger(k.z) && k.z > en) en = k.z; });
+    return Number.isSafeInteger(en + 1) && en + 1 > simdi ? en + 1 : simdi;
+  }
+
+  // Two lines are the same record when every field a line may hold is the same.
+  function ayniSatir(a, b) {
+    return a.z === b.z && a.id === b.id && a.t === b.t && a.s === b.s && metin(a.o) === metin(b.o) && metin(a.m) === metin(b.m);
+  }
+
   function kayitEkle(id, f) {
     if (!turMu(id) || !f || typeof f !== "object") return;
     var k = { id: id, t: ISO.test(metin(f.tarih)) ? metin(f.tarih) : ZV.isGunuBugun(), s: ZVEK.sinifNorm(f.sinif) };
     var o = ogrenciOzeti(metin(f.ogrenci).trim() ? f.ogrenci : f.ogr);
     if (o) k.o = o;
-    k.z = Date.now();
-    if (id === "kfn_sosyometri") k.m = f.mod === "kimdir" ? "kimdir" : "sosyometri";
     var l = kayitlar();
+    k.z = yeniDamga(l);
+    if (id === "kfn_sosyometri") k.m = f.mod === "kimdir" ? "kimdir" : "sosyometri";
     var ayni = l.some(function (x) {
       return x.id === k.id && x.t === k.t && x.s === k.s && metin(x.o) === metin(k.o) && metin(x.m) === metin(k.m);
     });
@@ -165,17 +179,23 @@
     DEPO.yaz(ANAHTAR, l.slice(-EN_COK));
   }
 
-  // Records taken over from another teacher's device, already reduced to the record's fields:
-  // appended in their order unless a record with the same creation time is here already (so taking
-  // the same class twice adds nothing); the log keeps its last 3000. Gives how many were added.
+  // Records taken over from another teacher's device, already reduced to the record's fields (no
+  // pupil fingerprint): appended in their order unless the record is here already, i.e. a line with
+  // the same stamp, kind, date, class and technique not yet matched by another line of the same
+  // take (so taking the same class twice adds nothing, while two records of one millisecond, or two
+  // records of two devices that share a stamp, are both kept); the log keeps its last 3000. Gives
+  // how many were added.
   function kayitlariAl(gelen) {
     var l = kayitlar();
-    var bilinen = new Set(l.map(function (k) { return k.z; }));
+    function anahtar(k) { return [k.z, k.id, k.t, k.s, metin(k.m)].join("\u0000"); }
+    var bilinen = new Map();
+    l.forEach(function (k) { var a = anahtar(k); bilinen.set(a, (bilinen.get(a) || 0) + 1); });
     var eklenen = 0;
     gelen.forEach(function (k) {
       k = temizSatir(k);
-      if (!k || bilinen.has(k.z)) return;
-      bilinen.add(k.z);
+      if (!k) return;
+      var a = anahtar(k), n = bilinen.get(a) || 0;
+      if (n) { bilinen.set(a, n - 1); return; }
       l.push(k);
       eklenen++;
     });
@@ -183,7 +203,17 @@
     return eklenen;
   }
 
-  function kayitSil(z) { DEPO.yaz(ANAHTAR, kayitlar().filter(function (k) { return k.z !== z; })); }
+  // Deletes one record: the stored line equal to the given one (a bare stamp deletes the first line
+  // with that stamp). Lines of earlier versions may share a stamp; only the chosen one goes.
+  function kayitSil(kayit) {
+    var l = kayitlar();
+    var i = l.findIndex(function (k) {
+      return typeof kayit === "number" ? k.z === kayit : !!kayit && typeof kayit === "object" && ayniSatir(k, kayit);
+    });
+    if (i < 0) return;
+    l.splice(i, 1);
+    DEPO.yaz(ANAHTAR, l);
+  }
   function tumunuSil() { DEPO.yaz(ANAHTAR, []); }
 
   // 2026-2027 → 2026-09-01 … 2027-08-31; a text that names no year gives the current school year.

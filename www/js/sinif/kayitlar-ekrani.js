@@ -57,7 +57,7 @@
       return h("tr", { "data-z": String(k.z) }, [
         h("td", { text: ZV.trDate(k.t) }), h("td", { text: etiket(k) }), h("td", { text: sinifMetni(k.s, hazir) }),
         h("td", {}, h("button", { type: "button", title: "Kaydı sil", "aria-label": "Kaydı sil", on: {
-          click: function () { ZVEK.kayitSil(k.z); ciz(w); }
+          click: function () { ZVEK.kayitSil(k); ciz(w); }
         } }, "−"))
       ]);
     })));
