@@ -13,7 +13,7 @@ var ONCEDEN = [
   "js/kabuk/tema-kilit.js", "js/kabuk/yerel-kitaplik.js", "js/kabuk/imlec.js", "css/belge.css",
   "js/kabuk/depo.js", "js/kabuk/gizli-anahtarlar.js", "js/kabuk/kanca.js", "js/kabuk/ekran-tablosu.js",
   "js/kabuk/baslangic.js", "js/kabuk/native.js", "js/hesap/meb.js", "js/motor/zv.js",
-  "js/motor/deger.js", "js/motor/resim.js", "js/motor/blok.js", "js/motor/zip.js", "js/motor/docx.js",
+  "js/motor/deger.js", "js/motor/resim.js", "js/motor/blok.js", "js/motor/zip.js", "js/motor/ozet.js", "js/motor/docx.js",
   "js/yazi/yazi-kurallari.js", "js/yazi/yazi-belgesi.js", "js/yazi/yazi-veri-dilekce.js",
   "js/yazi/yazi-veri-genel-1.js", "js/yazi/yazi-veri-genel-2.js", "js/yazi/yazi-veri-teblig.js",
   "js/yazi/yazi-veri-ogrenci.js", "js/sablonlar/gundem-veri.js", "js/sablonlar/gorus-metinleri.js",
