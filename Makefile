@@ -96,6 +96,10 @@ EXTRA_FONTS ?=
 PAGE_TESTS ?= tests/browser/
 test-page-at: native service-build
 	$(call apt_install,$(TEST_CLOCK_PACKAGES))
+	@# A moment before the real time shifts the browser pages' clocks by the difference (the browser
+	@# runs on the real clock, its pages on playwright's, which is driven from the faked Node).
+	@if [ $$(TZ=$(ZONE) date -d '$(AT)' +%s) -lt $$(date +%s) ]; then \
+	  echo "test-page-at: AT must not be earlier than now; choose a later moment (a summer day of a coming year)" >&2; exit 2; fi
 	@$(if $(strip $(EXTRA_FONTS)),FONTCONFIG_FILE=$$(tools/extra-fonts.sh $(EXTRA_FONTS)) || exit 1; export FONTCONFIG_FILE;) \
 	tools/at-moment.sh '$(AT)' $(ZONE) node --test tests/unit/; unit=$$?; \
 	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni KUZEYFENI_HIZMET_BIN=$(CURDIR)/$(SERVICE_BUILD)/kuzeyfeni-hizmet \
