@@ -21,9 +21,7 @@ async function openApp(t, browser, launcher, { stored, contextOptions, saat } = 
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
   await page.goto(launcher.url + 'yukle.html');
-  // A bound on a hang, not a measure of start-up time: on a machine busy with other runs the first
-  // page of a fresh launcher took more than 10 s to finish its package hooks.
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 60000 });
+  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
   return { page, errors };
 }
 
