@@ -89,16 +89,22 @@ test-page: native service-build
 # every process but the account service's, through libfaketime) and, with EXTRA_FONTS, with more
 # fonts than this machine has (Debian font packages unpacked under build/fonts, never installed):
 #   make test-page-at AT='2026-12-31 23:30:00' ZONE=Europe/Istanbul EXTRA_FONTS='fonts-urw-base35 gsfonts'
+# PAGE_TESTS narrows the browser tests to some files (all of tests/browser/ by default).
 AT ?= $(shell date '+%F %T')
 ZONE ?= Europe/Istanbul
 EXTRA_FONTS ?=
+PAGE_TESTS ?= tests/browser/
 test-page-at: native service-build
 	$(call apt_install,$(TEST_CLOCK_PACKAGES))
+	@# A moment before the real time shifts the browser pages' clocks by the difference (the browser
+	@# runs on the real clock, its pages on playwright's, which is driven from the faked Node).
+	@if [ $$(TZ=$(ZONE) date -d '$(AT)' +%s) -lt $$(date +%s) ]; then \
+	  echo "test-page-at: AT must not be earlier than now; choose a later moment (a summer day of a coming year)" >&2; exit 2; fi
 	@$(if $(strip $(EXTRA_FONTS)),FONTCONFIG_FILE=$$(tools/extra-fonts.sh $(EXTRA_FONTS)) || exit 1; export FONTCONFIG_FILE;) \
 	tools/at-moment.sh '$(AT)' $(ZONE) node --test tests/unit/; unit=$$?; \
 	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni KUZEYFENI_HIZMET_BIN=$(CURDIR)/$(SERVICE_BUILD)/kuzeyfeni-hizmet \
 	  tools/isolated-network.sh --online service/tools/with-postgres.sh \
-	  tools/at-moment.sh '$(AT)' $(ZONE) node --test --test-concurrency=1 tests/browser/ && [ $$unit = 0 ]
+	  tools/at-moment.sh '$(AT)' $(ZONE) node --test --test-concurrency=1 $(PAGE_TESTS) && [ $$unit = 0 ]
 
 # The account and data service: built on its own, run and tested against a throw-away
 # PostgreSQL cluster that service/tools/with-postgres.sh creates and drops.

@@ -61,8 +61,8 @@ test.after(async () => {
   if (dir) fs.rmSync(dir, { recursive: true, force: true });
 });
 
-function open(t, { viewport = { width: 1280, height: 900 }, stored } = {}) {
-  return openApp(t, browser, launcher, { stored, contextOptions: { viewport, acceptDownloads: true } });
+function open(t, { viewport = { width: 1280, height: 900 }, stored, saat } = {}) {
+  return openApp(t, browser, launcher, { stored, saat, contextOptions: { viewport, acceptDownloads: true } });
 }
 
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
@@ -74,7 +74,8 @@ const cell = (page, head) => page.evaluate(h => {
 const stored = (page, key) => page.evaluate(k => JSON.parse(localStorage.getItem(k)), key);
 
 test('a new user: profile, a document from the list, the preview per keystroke, Word, PDF and print', { timeout: 240000 }, async t => {
-  const { page, errors } = await open(t);
+  // A Wednesday in Turkey: the form's date and the file's name take that day.
+  const { page, errors } = await open(t, { saat: '2026-12-16T10:00:00' });
 
   // A fresh profile folder shows the welcome box and the profile form.
   assert.equal(await page.locator('#work .welcome b').textContent(), 'Hoş geldiniz! 1 dakikada başlayın.');
@@ -132,7 +133,7 @@ test('a new user: profile, a document from the list, the preview per keystroke, 
     'Konu: Ders çalışma alışkanlığı', 'Ayşe Kaya']) assert.ok(preview.includes(want), `the preview lacks ${want}: ${preview}`);
 
   // The Word file: its name from the title and the date, the message, and LibreOffice reads it.
-  const date = await page.evaluate(() => ZV.trDate(ZV.isGunuBugun()));
+  const date = '16.12.2026';
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#bDocx').click()]);
   const fileName = `Öğrenci_Görüşme_Formu_${date}.docx`;
   assert.equal(download.suggestedFilename(), fileName);
@@ -163,7 +164,7 @@ test('a new user: profile, a document from the list, the preview per keystroke, 
   assert.deepEqual(await page.evaluate(() => window.__prints.map(p => p.title)), [fileName.replace(/\.docx$/, ''), 'Kuzeyfeni']);
 
   // Values survive reopening and a reload; the date always starts from today's default.
-  const defaultIso = await page.evaluate(() => ZV.isGunuBugun());
+  const defaultIso = '2026-12-16';
   await page.getByLabel('Görüşme tarihi').fill('2026-01-05');
   assert.equal((await stored(page, 'zv_f_deneme_gorusme')).tarih, '2026-01-05');
   assert.ok(katla(await docText(page)).includes('05.01.2026'));

@@ -12,6 +12,7 @@ const XLSX = require('@e965/xlsx');
 const { execFileSync } = require('child_process');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
+const { pdfMetni, pdfSayfalari, pdfDuzeni, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
 
 const o = oturumAc(test);
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
@@ -88,8 +89,12 @@ test('a plan from an imported class: initials offered, goals from the pool, Word
 });
 
 const run = (cmd, args, opts) => execFileSync(cmd, args, { encoding: 'utf8', ...opts });
-// The pages of a PDF as text, one entry a page.
-const pages = file => run('pdftotext', ['-layout', file, '-']).split('\f').filter(p => p.trim());
+// The pages of a PDF as laid out, one entry a page: what shares a page and what stands over what
+// are measured in the fonts the documents are set in, so those are checked first.
+function pages(file) {
+  yaziTipleriniDogrula(file);
+  return pdfDuzeni(file).split('\f').filter(p => p.trim());
+}
 
 test('the plan as signed: the district in the heading, no advice on paper or in Word, the counsellor under "Rehber öğretmen", the signatures on one page', { timeout: 240000 }, async t => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-bep-imza-'));
@@ -128,8 +133,8 @@ test('the plan as signed: the district in the heading, no advice on paper or in 
   for (const n of counts) {
     for (const [kind, file] of [['print', `baski-${n}.pdf`], ['Word', `word-${n}.pdf`]]) {
       const p = pages(path.join(dir, file));
-      const all = p.join('\n');
-      assert.match(p[0], /T\.C\.\s+ÇANKAYA KAYMAKAMLIĞI\s+Işık Ortaokulu Müdürlüğü/, `${kind} ${n}: the district from the profile`);
+      const all = pdfMetni(path.join(dir, file));
+      assert.match(pdfSayfalari(path.join(dir, file))[0], /T\.C\. ÇANKAYA KAYMAKAMLIĞI Işık Ortaokulu Müdürlüğü/, `${kind} ${n}: the district from the profile`);
       for (const advice of ['baş harflerini', 'kontrol ediniz', 'çalışma kâğıdıdır']) assert.ok(!all.includes(advice), `${kind} ${n}: ${advice}`);
       const withSigns = p.filter(x => TITLES.some(r => r.test(x)));
       assert.equal(withSigns.length, 1, `${kind} ${n}: the four signatures on one page`);

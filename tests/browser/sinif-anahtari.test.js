@@ -3,7 +3,7 @@
 // and the school summary; a class that no class list holds is said to be so. Hand-edited report
 // files with counts that are no counts are refused with the reason; the summary's chart keeps its
 // heading on its page in print and in Word; the monthly report opens on this month with the
-// class size from the class list.
+// class size from the class list. The page runs on a December day of the school year 2026-2027.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -12,16 +12,18 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { oturumAc } = require('../support/oturum.js');
-const { openApp } = require('../support/app.js');
+const { openApp: openAt } = require('../support/app.js');
+const { pdfSayfalari, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
 
 const o = oturumAc(test);
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-sinif-anahtari-'));
 test.after(() => fs.rmSync(dir, { recursive: true, force: true }));
 const run = (cmd, args) => execFileSync(cmd, args, { encoding: 'utf8', timeout: 150000, stdio: ['ignore', 'pipe', 'pipe'] });
 
-const today = new Date();
-const Y = today.getMonth() >= 8 ? today.getFullYear() : today.getFullYear() - 1;
+const SAAT = '2026-12-16T10:00:00';
+const Y = 2026;
 const YEAR = `${Y}-${Y + 1}`;
+const openApp = (t, browser, launcher, options) => openAt(t, browser, launcher, { saat: SAAT, ...options });
 const pupils = (...names) => ({ zaman: 1, ogrenciler: names.map((ad, i) => ({ no: String(100 + i), ad })) });
 const CLASSES = JSON.stringify({ '9-A': pupils('Elif Yılmaz', 'Can Öz', 'Ece Ak'), '11-D': pupils('Ali Er', 'Naz Su'), '10-B': pupils('Efe Tan') });
 const PROFILE = JSON.stringify({ ad: 'Deniz Ak', brans: 'Rehberlik', okul: 'Işık Lisesi', mudur: 'Mehmet Öz' });
@@ -138,24 +140,42 @@ test('the summary\'s chart heading stays on the chart\'s page in print and in Wo
   await page.pdf({ path: printed, preferCSSPageSize: true });
   run('soffice', [`-env:UserInstallation=file://${path.join(dir, 'lo')}`, '--headless', '--norestore', '--convert-to', 'pdf', '--outdir', dir, docx]);
   const HEADING = 'GRAFİK: SINIFLARA GÖRE ÇALIŞMA SAYILARI';
+  // What shares a page is measured in the fonts the documents are set in.
+  yaziTipleriniDogrula(printed);
   // On paper the chart is drawn as text and lines: its legend follows the heading on its page.
-  const pages = run('pdftotext', ['-enc', 'UTF-8', printed, '-']).split('\f');
+  const pages = pdfSayfalari(printed);
   const at = pageOf(pages, HEADING);
   assert.ok(at > 0);
-  assert.match(pages[at - 1].split(HEADING)[1], /Öğr\. gör\.[\s\S]*Veli topl\./, `print: the chart is not on the heading's page ${at}`);
+  assert.match(pages[at - 1].split(HEADING)[1], /Öğr\. gör\..*Veli topl\./, `print: the chart is not on the heading's page ${at}`);
   // In Word the chart is a picture: it is on the heading's page.
   const wordPdf = path.join(dir, 'icmal.pdf');
-  const wordAt = pageOf(run('pdftotext', ['-enc', 'UTF-8', wordPdf, '-']).split('\f'), HEADING);
+  yaziTipleriniDogrula(wordPdf);
+  const wordAt = pageOf(pdfSayfalari(wordPdf), HEADING);
   const picturePages = run('pdfimages', ['-list', wordPdf]).split('\n').slice(2).filter(Boolean).map(l => Number(l.trim().split(/\s+/)[0]));
   assert.ok(wordAt > 0 && picturePages.length > 0);
   assert.ok(picturePages.every(p => p === wordAt), `Word: heading on page ${wordAt}, chart on ${picturePages}`);
-  assert.match(word.suggestedFilename(), /^Okul_Rehberlik_İcmali_\d\d\.\d\d\.\d{4}\.docx$/);
+  assert.equal(word.suggestedFilename(), 'Okul_Rehberlik_İcmali_16.12.2026.docx');
   assert.deepEqual(errors, []);
+});
+
+// The month the monthly report opens on, at moments in Turkey: the first and last minutes of a
+// month, and the summer holiday, which reports on June, the school year's last month.
+const MONTHS = [['2026-12-31T23:30:00', 'Aralık'], ['2027-01-01T00:30:00', 'Ocak'], ['2027-03-01T00:30:00', 'Mart'],
+  ['2027-07-20T10:00:00', 'Haziran'], ['2027-08-31T23:30:00', 'Haziran'], ['2027-09-01T00:30:00', 'Eylül']];
+
+test('the monthly class report opens on the month of the day in Turkey, June through the summer holiday', async t => {
+  for (const [saat, month] of MONTHS) {
+    const { page, errors } = await openApp(t, o.browser, o.launcher, { saat, stored: { zv_profil_v1: PROFILE } });
+    await page.evaluate(() => sel('kfn_aylik'));
+    assert.equal(await page.locator('#dform select[name="ay"]').inputValue(), month, saat);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  }
 });
 
 test('the monthly class report opens on this month and takes the class size from the class list of the chosen class', async t => {
   const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: { zv_profil_v1: PROFILE, zv_siniflar: CLASSES } });
-  const month = await page.evaluate(() => ['Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran', 'Haziran', 'Haziran', 'Eylül', 'Ekim', 'Kasım', 'Aralık'][new Date().getMonth()]);
+  const month = 'Aralık';
   await page.evaluate(() => sel('kfn_aylik'));
   assert.equal(await page.locator('#dform select[name="ay"]').inputValue(), month);
   const size = page.locator('#dform input[name="mevcut"]');

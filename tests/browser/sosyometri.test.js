@@ -12,7 +12,7 @@ const { execFileSync } = require('child_process');
 const XLSX = require('@e965/xlsx');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
-const { pdfMetni } = require('../support/pdf-metni.js');
+const { pdfMetni, pdfDuzeni, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
 
 const o = oturumAc(test);
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
@@ -396,7 +396,9 @@ test('"Kimdir Bu?" in Word: a wide name column and narrow number columns, no hea
   assert.equal(grid.length, 15, 'name, twelve traits, the two sums');
   assert.ok(grid[0] > 5 * grid[1] && grid[13] > grid[1], `a wide name column: ${grid}`);
   const pdf = toPdf(dir, docx);
-  const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  // A heading or a name on one line is measured in the fonts the documents are set in.
+  yaziTipleriniDogrula(pdf);
+  const text = pdfDuzeni(pdf);
   assert.match(text, /Öğrenci\s+1\s+2\s+3\s+4\s+5\s+6\s+7\s+8\s+9\s+10\s+11\s+12\s+Olumlu\s+Olumsuz/, 'the heading in one line');
   assert.match(text, /Mehmet Ali Karaosmanoğlu \(102\)\s+2\s+12\s+2\s+12/, 'a long name on one line');
   if (process.env.SOSYOGRAM_RESIM) fs.copyFileSync(pdf, path.join(process.env.SOSYOGRAM_RESIM, 'kimdir-word.pdf'));

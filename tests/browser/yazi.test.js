@@ -95,7 +95,8 @@ test('a letter found by "nakil", edited, turned to an equal unit, taken as Word 
 });
 
 test('a petition to the school: the teacher signs with the date, no number line, the school addressed once', async t => {
-  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: { zv_profil_v1: PROFILE } });
+  // A Wednesday: the petition's date and the leave's first day are both that day.
+  const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: { zv_profil_v1: PROFILE }, saat: '2026-12-16T10:00:00' });
   await page.evaluate(() => sel('yazi'));
   await page.locator('#yzQ').fill('izin dilekçesi');
   await page.locator('#yzListe button[data-yazi="İzin Dilekçesi (Öğretmen)"]').click();
@@ -104,12 +105,11 @@ test('a petition to the school: the teacher signs with the date, no number line,
   const text = await page.locator('#doc').innerText();
   assert.ok(text.includes('ATATÜRK ORTAOKULU MÜDÜRLÜĞÜNE') && !text.includes('MÜDÜRLÜĞÜ MÜDÜRLÜĞÜNE'));
   assert.ok(!text.includes('Sayı :') && !text.includes('KAYMAKAMLIĞI'));
-  assert.match(text, /Gereğini arz ederim\.\s+\d\d\.\d\d\.\d{4}\s+Ayşe KAYA\s+Rehber Öğretmen\s+Adres \/ Telefon: \.{8}/);
+  assert.match(text, /Gereğini arz ederim\.\s+16\.12\.2026\s+Ayşe KAYA\s+Rehber Öğretmen\s+Adres \/ Telefon: \.{8}/);
   // The petition says the writer's post from the profile, and its date stands once, by the signature.
   assert.match(text, /Okulunuzda rehber öğretmen olarak görev yapmaktayım\./);
   assert.ok(!text.includes('........ öğretmeni'), 'no blank for the branch the profile holds');
-  const date = await page.evaluate(() => window.ZV.trDate(window.ZV.isGunuBugun()));
-  assert.equal(text.split(date).length - 1, 2, 'the date once over the signature, once as the leave\'s first day in the text');
+  assert.equal(text.split('16.12.2026').length - 1, 2, 'the date once over the signature, once as the leave\'s first day in the text');
   assert.ok(!/^Tarih:/m.test(text));
   assert.deepEqual(errors, []);
 });

@@ -365,7 +365,7 @@ test('the permission button shows while the browser has not been asked, asks, no
 });
 
 test('the reminders screen: by date, every change stored at once, "Hazırla" follows the text, add and delete', async () => {
-  const { window, $, errors } = await openPage({ stored: { zv_profil_v1: { ad: 'A', okul: 'B' } } });
+  const { window, $, errors } = await openPage({ stored: { zv_profil_v1: { ad: 'A', okul: 'B' } }, now: '2026-12-16T10:00:00' });
   window.evGo('hatir');
   assert.equal($('work').querySelector('h2').textContent, 'Hatırlatıcılar');
   const rows = () => [...$('evHatList').children];
@@ -403,7 +403,7 @@ test('the reminders screen: by date, every change stored at once, "Hazırla" fol
   const added = seeded(window).filter(r => r.id.startsWith('u'));
   assert.equal(added.length, 1);
   assert.deepEqual(Object.assign(plain(added[0]), { id: 'u' }),
-    { id: 'u', t: window.EV.hat.bugun(), ad: 'Yeni hatırlatma', tip: 'plan', on: true, tek: '' });
+    { id: 'u', t: '2026-12-16', ad: 'Yeni hatırlatma', tip: 'plan', on: true, tek: '' });
   assert.equal(window.document.activeElement, row(added[0].id).querySelector('.evad'), 'the new text is ready to type over');
 
   // Reopened, the screen shows the user's list, not a new seed.

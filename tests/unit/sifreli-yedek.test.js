@@ -2,6 +2,8 @@
 // rules, Base64 of large stores, which keys travel, what a transfer may write, and the screen's
 // answers to bad input and hostile files, with storage compared before and after.
 'use strict';
+// Dates in file names are the day in Turkey, whatever the machine's zone.
+process.env.TZ = 'Europe/Istanbul';
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
@@ -17,9 +19,10 @@ const YEDEK_GECERSIZ = 'Yedek dosyasının içeriği beklenen biçimde değil; h
 const BOS = 'Dosya boş; yedek ya da devir dosyası değil.';
 const KESIK = 'Dosya okunamadı: içeriği eksik ya da bozuk (yarıda kesilmiş olabilir). Dosyayı yeniden indirip deneyin.';
 
-// The page with the browser's Web Crypto (jsdom has only random values; Node has the same API).
-async function page(stored = {}) {
-  const p = await openPage({ stored: { zv_profil_v1: PROFILE, ...stored } });
+// The page with the browser's Web Crypto (jsdom has only random values; Node has the same API),
+// its clock fixed at `now` when given.
+async function page(stored = {}, now) {
+  const p = await openPage({ stored: { zv_profil_v1: PROFILE, ...stored }, now });
   Object.defineProperty(p.window.crypto, 'subtle', { configurable: true, value: crypto.webcrypto.subtle });
   return p;
 }
@@ -365,7 +368,8 @@ async function dosyaAc(w, icerik, parola, ad = 'dosya.kfndevir') {
 }
 
 test('the screen: password rules, a class to transfer, downloads of the envelope, and no password anywhere afterwards', async () => {
-  const { window: w, $ } = await page(SENDER);
+  // Half an hour into the new year in Turkey, still the old year in UTC: the file is named by the local day.
+  const { window: w, $ } = await page(SENDER, '2027-01-01T00:30:00');
   const made = [];
   w.URL.createObjectURL = b => { made.push(b); return 'blob:x' + made.length; };
   w.URL.revokeObjectURL = () => {};
@@ -396,7 +400,7 @@ test('the screen: password rules, a class to transfer, downloads of the envelope
   assert.deepEqual(await deneme('kfnYedekAl', y1, y2, 'parola12', 'parola13'), ['Parolalar aynı değil.', true]);
   const n = Object.keys(w.KFN11.tumVeri()).length;
   assert.deepEqual(await deneme('kfnYedekAl', y1, y2, 'Gizli-123', 'Gizli-123'), [n + ' kayıt alanı şifrelenip indirildi.', false]);
-  assert.equal(inen.at(-1), 'rehberlik-yedek-' + w.KFN.bugun() + '.kfnyedek');
+  assert.equal(inen.at(-1), 'rehberlik-yedek-2027-01-01.kfnyedek');
   const yedekMetni = await made.at(-1).text();
   assert.equal(made.at(-1).type, 'application/json');
   assert.equal(yedekMetni, JSON.stringify(JSON.parse(yedekMetni), null, 1));
