@@ -21,7 +21,7 @@ using nlohmann::json;
 Response jsonAnswer(const json& body) {
   Response response;
   response.set("Content-Type", "application/json; charset=utf-8");
-  response.body = body.dump();
+  response.setBody(body.dump());
   return response;
 }
 

@@ -171,7 +171,7 @@ class Session : public std::enable_shared_from_this<Session> {
     if (response.status != 204 && response.status != 304)
       out.set(http::field::content_length, std::to_string(response.body.size()));
     out.keep_alive(keepAlive);
-    if (!headOnly) out.body() = std::move(response.body);
+    if (!headOnly) out.body().assign(response.body.data(), response.body.size());
     stream_.expires_after(kIdleTimeout);
     http::async_write(stream_, out,
                       beast::bind_front_handler(&Session::onWrite, shared_from_this(), keepAlive));
