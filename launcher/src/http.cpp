@@ -1,4 +1,5 @@
-// The only translation unit that includes Beast: it is slow to compile.
+// The server half of the launcher's HTTP; with http_client.cpp the only translation units that
+// include Beast: it is slow to compile.
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -85,8 +86,8 @@ class Session : public std::enable_shared_from_this<Session> {
  public:
   // port: the listener's, which the request's Host must name (asked of the listener, since
   // wine does not report the port of an accepted socket).
-  Session(tcp::socket socket, const Router& router, Connections& connections, unsigned short port)
-      : stream_(std::move(socket)), router_(router), connections_(connections), localPort_(port) {}
+  Session(tcp::socket socket, const HttpServer::Handler& handler, Connections& connections, unsigned short port)
+      : stream_(std::move(socket)), handler_(handler), connections_(connections), localPort_(port) {}
   ~Session() {
     if (registered_) connections_.remove(handle_);
   }
@@ -155,7 +156,7 @@ class Session : public std::enable_shared_from_this<Session> {
     request.localPort = localPort_;
     for (const auto& field : message)
       request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
-    Response response = router_.handle(request);
+    Response response = handler_(request);
     send(std::move(response), message.keep_alive(), message.method() == http::verb::head,
          message.version());
   }
@@ -275,7 +276,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   beast::tcp_stream stream_;
   beast::flat_buffer buffer_;
-  const Router& router_;
+  const HttpServer::Handler& handler_;
   Connections& connections_;
   Connections::Handle handle_{};
   bool registered_ = false;
@@ -315,7 +316,7 @@ bool Connections::closeOldestWaiting(std::function<void()> then) {
 }  // namespace
 
 struct HttpServer::Impl {
-  explicit Impl(Router r) : router(std::move(r)) {}
+  explicit Impl(Handler h) : handler(std::move(h)) {}
 
   void accept() {
     acceptor->async_accept(asio::make_strand(*context), [this](beast::error_code ec, tcp::socket socket) {
@@ -329,7 +330,7 @@ struct HttpServer::Impl {
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         if (connections.size() >= maxConnections) connections.closeOldestWaiting();
-        std::make_shared<Session>(std::move(socket), router, connections, port)->start();
+        std::make_shared<Session>(std::move(socket), handler, connections, port)->start();
       } catch (...) {
         // Out of memory for one more connection: that one is dropped, the others go on.
       }
@@ -379,7 +380,7 @@ struct HttpServer::Impl {
     }
   }
 
-  Router router;
+  Handler handler;
   std::unique_ptr<asio::io_context> context = std::make_unique<asio::io_context>();
   std::optional<tcp::acceptor> acceptor{std::in_place, *context};
   std::optional<asio::steady_timer> acceptTimer{std::in_place, *context};
@@ -393,7 +394,7 @@ struct HttpServer::Impl {
   std::atomic<bool> accepting{false};
 };
 
-HttpServer::HttpServer(Router router) : impl_(std::make_unique<Impl>(std::move(router))) {}
+HttpServer::HttpServer(Handler handler) : impl_(std::make_unique<Impl>(std::move(handler))) {}
 
 HttpServer::~HttpServer() { stop(); }
 
@@ -450,117 +451,6 @@ void HttpServer::stop() {
   impl_->acceptTimer.reset();
   // Destroying the context destroys every pending handler and with it each open connection.
   impl_->context.reset();
-}
-
-// ---- client ----
-
-namespace {
-
-class Getter {
- public:
-  Getter(asio::io_context& context, std::size_t maxBody) : stream_(context), maxBody_(maxBody) {}
-
-  void start(unsigned short port, std::string_view path, std::chrono::milliseconds deadline) {
-    request_.version(11);
-    request_.method(http::verb::get);
-    request_.target(std::string(path));
-    request_.set(http::field::host, std::string(kLoopbackHost) + ":" + std::to_string(port));
-    request_.set(http::field::connection, "close");
-    // Not boost::none: this Beast compares a length against an empty limit as "too long".
-    parser_.body_limit(std::numeric_limits<std::uint64_t>::max());
-    stream_.expires_after(deadline);  // one deadline for every step below
-    stream_.async_connect(loopback(port), [this](beast::error_code ec) {
-      if (ec) return;
-      http::async_write(stream_, request_, [this](beast::error_code ec, std::size_t) {
-        if (ec) return;
-        http::async_read_header(stream_, buffer_, parser_, [this](beast::error_code ec, std::size_t) {
-          if (ec) return;
-          status_ = static_cast<int>(parser_.get().result_int());
-          readBody();
-        });
-      });
-    });
-  }
-
-  FetchResult result() {
-    beast::error_code ignored;
-    stream_.socket().close(ignored);
-    if (!complete_) return {};
-    return {status_, std::move(body_)};
-  }
-
- private:
-  void readBody() {
-    if (parser_.is_done() || body_.size() >= maxBody_) {
-      complete_ = true;
-      return;
-    }
-    chunk_.resize(std::min<std::size_t>(64 * 1024, maxBody_ - body_.size()));
-    parser_.get().body().data = chunk_.data();
-    parser_.get().body().size = chunk_.size();
-    http::async_read_some(stream_, buffer_, parser_, [this](beast::error_code ec, std::size_t) {
-      if (ec == http::error::need_buffer) ec = {};
-      if (ec) return;
-      body_.append(chunk_.data(), chunk_.size() - parser_.get().body().size);
-      readBody();
-    });
-  }
-
-  beast::tcp_stream stream_;
-  beast::flat_buffer buffer_;
-  http::request<http::empty_body> request_;
-  http::response_parser<http::buffer_body> parser_;
-  std::vector<char> chunk_;
-  std::string body_;
-  std::size_t maxBody_;
-  int status_ = 0;
-  bool complete_ = false;
-};
-
-}  // namespace
-
-FetchResult httpGet(unsigned short port, std::string_view path, std::chrono::milliseconds deadline,
-                    std::size_t maxBody) {
-  asio::io_context context;
-  Getter getter(context, maxBody);
-  getter.start(port, path, deadline);
-  context.run();
-  return getter.result();
-}
-
-std::string rawExchange(unsigned short port, std::string_view bytes,
-                        std::chrono::milliseconds deadline) {
-  asio::io_context context;
-  beast::tcp_stream stream(context);
-  std::string received;
-  std::array<char, 16 * 1024> chunk{};
-  std::function<void()> readMore = [&] {
-    stream.async_read_some(asio::buffer(chunk), [&](beast::error_code ec, std::size_t n) {
-      received.append(chunk.data(), n);
-      if (!ec) readMore();
-    });
-  };
-  stream.expires_after(deadline);
-  stream.async_connect(loopback(port), [&](beast::error_code ec) {
-    if (ec) return;
-    asio::async_write(stream, asio::buffer(bytes.data(), bytes.size()),
-                      [&](beast::error_code ec, std::size_t) {
-                        if (!ec) readMore();
-                      });
-  });
-  context.run();
-  return received;
-}
-
-bool ping(unsigned short port) {
-  FetchResult answer = httpGet(port, kPingPath, 800ms, 64);
-  if (answer.status == 0) return false;
-  std::string_view text = answer.body;
-  const char* space = " \t\r\n\v\f";
-  auto first = text.find_first_not_of(space);
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(space) - first + 1);
-  return text.size() >= kPingPrefix.size() && text.substr(0, kPingPrefix.size()) == kPingPrefix;
 }
 
 }  // namespace kfn

@@ -1,20 +1,20 @@
-// The launcher's HTTP over loopback: a server that answers each connection concurrently through
-// a Router, and a small client for probing a running instance and for the self-test.
+// The launcher's HTTP server over loopback: answers each connection concurrently through a
+// handler (the launcher's is its Router). The client sits in http_client.h.
 #pragma once
 
-#include <chrono>
-#include <cstddef>
+#include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
 
-#include "router.h"
+#include "http_message.h"
 
 namespace kfn {
 
 class HttpServer {
  public:
-  explicit HttpServer(Router router);
+  // Called on the server's threads, several at once; must not throw.
+  using Handler = std::function<Response(const Request&)>;
+
+  explicit HttpServer(Handler handler);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
@@ -30,22 +30,5 @@ class HttpServer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-struct FetchResult {
-  int status = 0;    // 0 when the request failed
-  std::string body;  // at most maxBody bytes of the body
-};
-
-// GET http://127.0.0.1:<port><path> with one deadline covering connect, request and reading.
-FetchResult httpGet(unsigned short port, std::string_view path, std::chrono::milliseconds deadline,
-                    std::size_t maxBody);
-
-// Sends the bytes as they are and returns everything that comes back until the peer closes the
-// connection or the deadline passes: for probing the server with requests no client would make.
-std::string rawExchange(unsigned short port, std::string_view bytes,
-                        std::chrono::milliseconds deadline);
-
-// True when a launcher of any version answers the ping on the port within 800 ms.
-bool ping(unsigned short port);
 
 }  // namespace kfn

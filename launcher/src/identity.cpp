@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "constants.h"
-#include "http.h"
+#include "http_client.h"
 #include "platform/platform.h"
 #include "static_files.h"
 

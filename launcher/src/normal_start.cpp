@@ -8,10 +8,12 @@
 #include "constants.h"
 #include "file_source.h"
 #include "http.h"
+#include "http_client.h"
 #include "identity.h"
 #include "instance_search.h"
 #include "launcher_log.h"
 #include "platform/platform.h"
+#include "router.h"
 
 namespace kfn {
 

@@ -39,6 +39,7 @@ class Router {
   explicit Router(SourceChooser chooseSource, std::shared_ptr<const IdentityProof> identity = {});
   // Never throws: a failure inside answers 500 and leaves the server as it was.
   Response handle(const Request& request) const;
+  Response operator()(const Request& request) const { return handle(request); }  // as a server's handler
 
  private:
   Response route(const Request& request, const CheckedTarget& target) const;

@@ -9,8 +9,10 @@
 #include "constants.h"
 #include "file_source.h"
 #include "http.h"
+#include "http_client.h"
 #include "page_assets.h"
 #include "platform/platform.h"
+#include "router.h"
 
 namespace kfn {
 

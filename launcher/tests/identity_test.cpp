@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
-#include "http.h"
-#include "identity.h"
 #include "file_source.h"
+#include "http.h"
+#include "http_client.h"
+#include "identity.h"
+#include "router.h"
 #include "test_folder.h"
 
 namespace kfn {

@@ -9,6 +9,8 @@
 
 #include "constants.h"
 #include "http.h"
+#include "http_client.h"
+#include "router.h"
 #include "test_folder.h"
 
 namespace kfn {

@@ -48,8 +48,9 @@ void addToken(pqxx::connection& c, std::int64_t accountId, const std::string& di
   work.commit();
 }
 
-std::optional<std::int64_t> accountForToken(pqxx::transaction_base& work, const std::string& digest,
+std::optional<std::int64_t> accountForToken(pqxx::connection& c, const std::string& digest,
                                             std::chrono::seconds idle) {
+  pqxx::work work(c);
   // The use is written at most once a minute, so a busy device does not write a row per request.
   auto rows = work.exec_params(
       "WITH live AS (SELECT account_id, last_used FROM tokens "
@@ -58,6 +59,7 @@ std::optional<std::int64_t> accountForToken(pqxx::transaction_base& work, const 
       "            AND EXISTS (SELECT 1 FROM live WHERE last_used < now() - interval '1 minute')) "
       "SELECT account_id FROM live",
       digest, static_cast<double>(idle.count()));
+  work.commit();
   if (rows.empty()) return std::nullopt;
   return rows[0][0].as<std::int64_t>();
 }

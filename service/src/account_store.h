@@ -27,10 +27,8 @@ void deleteAccount(pqxx::connection& c, std::int64_t accountId);
 // Stores the token's digest; the account's tokens that have been idle too long go at the same time.
 void addToken(pqxx::connection& c, std::int64_t accountId, const std::string& digest,
               std::chrono::seconds idle);
-// The account of a token used within the idle lifetime; using it restarts that lifetime. Runs
-// inside the caller's transaction, so a synchronisation checks its token without a round of its
-// own.
-std::optional<std::int64_t> accountForToken(pqxx::transaction_base& work, const std::string& digest,
+// The account of a token used within the idle lifetime; using it restarts that lifetime.
+std::optional<std::int64_t> accountForToken(pqxx::connection& c, const std::string& digest,
                                             std::chrono::seconds idle);
 bool removeToken(pqxx::connection& c, const std::string& digest);
 

@@ -21,7 +21,7 @@ using nlohmann::json;
 Response jsonAnswer(const json& body) {
   Response response;
   response.set("Content-Type", "application/json; charset=utf-8");
-  response.body = body.dump();
+  response.setBody(body.dump());
   return response;
 }
 
@@ -58,10 +58,7 @@ std::optional<std::int64_t> signedInAccount(const ApiContext& context, const Req
   auto token = bearerToken(request.header("Authorization"));
   if (token.empty()) return std::nullopt;
   return context.database.run([&](pqxx::connection& c) {
-    pqxx::work work(c);
-    auto account = accountForToken(work, tokenDigest(token), context.config.tokenIdle);
-    work.commit();
-    return account;
+    return accountForToken(c, tokenDigest(token), context.config.tokenIdle);
   });
 }
 
@@ -153,22 +150,16 @@ Response synchroniseDevice(const ApiContext& context, const Request& request) {
           std::chrono::system_clock::now().time_since_epoch() + context.config.clockAllowance)
           .count();
 
-  // One transaction: the token is checked and its account locked before the body is even
-  // parsed, so a made-up token costs one indexed look-up and never the parse of a large body,
-  // and an account deleted meanwhile cannot be written to.
-  auto outcome = context.database.run([&](pqxx::connection& c) {
-    pqxx::work work(c);
-    auto account = lockAccountOfToken(work, digest, context.config.tokenIdle);
-    if (!account) return SyncOutcome::of(SyncOutcome::Kind::accountGone);
+  // The body is parsed only once the token's account is locked: a made-up token costs one
+  // indexed look-up and never the parse of a large body.
+  auto read = [&]() -> std::variant<SyncRequest, Refusal> {
     auto parsed = parseSyncRequest(request.body, context.config.limits);
-    if (auto* refusal = std::get_if<Refusal>(&parsed)) {
-      auto outcome = SyncOutcome::of(SyncOutcome::Kind::refused);
-      outcome.refusal = std::move(*refusal);
-      return outcome;
-    }
-    auto& sync = std::get<SyncRequest>(parsed);
-    boundChangeTimes(sync.changes, latest);
-    return synchronise(work, *account, sync, context.config.limits.account, latest);
+    if (auto* sync = std::get_if<SyncRequest>(&parsed)) boundChangeTimes(sync->changes, latest);
+    return parsed;
+  };
+  auto outcome = context.database.run([&](pqxx::connection& c) {
+    return synchroniseForToken(c, digest, context.config.tokenIdle, read,
+                               context.config.limits.account, latest);
   });
   switch (outcome.kind) {
     case SyncOutcome::Kind::accountGone:

@@ -30,7 +30,7 @@ Response notFound() {
   Response response;
   response.status = 404;
   response.set("Content-Type", "application/json; charset=utf-8");
-  response.body = nlohmann::json{{"error", text::kFileNotFound}}.dump();
+  response.setBody(nlohmann::json{{"error", text::kFileNotFound}}.dump());
   return response;
 }
 
@@ -60,7 +60,7 @@ Response serveDataFile(const std::string& folder, std::string_view name, const R
   content << in.rdbuf();
   if (!in) return notFound();
   response.set("Content-Type", contentType(name));
-  response.body = std::move(content).str();
+  response.setBody(std::move(content).str());
   return response;
 }
 

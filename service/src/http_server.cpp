@@ -171,7 +171,11 @@ class Session : public std::enable_shared_from_this<Session> {
     if (response.status != 204 && response.status != 304)
       out.set(http::field::content_length, std::to_string(response.body.size()));
     out.keep_alive(keepAlive);
-    if (!headOnly) out.body() = std::move(response.body);
+    if (!headOnly) {
+      // Sent from where it lies, kept alive until the write is done.
+      bodyOwner_ = std::move(response.owner);
+      out.body() = {response.body.data(), response.body.size()};
+    }
     stream_.expires_after(kIdleTimeout);
     http::async_write(stream_, out,
                       beast::bind_front_handler(&Session::onWrite, shared_from_this(), keepAlive));
@@ -179,6 +183,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void onWrite(bool keepAlive, beast::error_code ec, std::size_t) {
     response_.reset();
+    bodyOwner_.reset();
     if (ec) return close();
     if (!keepAlive) return closeGracefully();
     readRequest();
@@ -219,7 +224,8 @@ class Session : public std::enable_shared_from_this<Session> {
   std::atomic<bool> waiting_{false};
   std::string peer_;
   std::optional<http::request_parser<http::string_body>> parser_;
-  std::optional<http::response<http::string_body>> response_;
+  std::optional<http::response<http::span_body<const char>>> response_;
+  std::shared_ptr<const std::string> bodyOwner_;
   std::array<char, 4096> drainBuffer_{};
 };
 

@@ -83,6 +83,15 @@ void prepareSyncStatements(pqxx::connection_base& connection) {
       "         AND NOT (e.app = $2 AND e.key IN (SELECT key FROM written))))::bigint");
 }
 
+namespace {
+
+struct LockedAccount {
+  std::int64_t id = 0;
+  std::int64_t lastSeq = 0;  // the account's order of receipt, read under its lock
+};
+
+// The account of a token used within the idle lifetime, with its row locked for the rest of
+// the transaction; using the token restarts that lifetime (written at most once a minute).
 std::optional<LockedAccount> lockAccountOfToken(pqxx::work& work, const std::string& digest,
                                                 std::chrono::seconds idle) {
   auto rows = work.exec_prepared(kLock, digest, static_cast<double>(idle.count()));
@@ -90,6 +99,11 @@ std::optional<LockedAccount> lockAccountOfToken(pqxx::work& work, const std::str
   return LockedAccount{rows[0][0].as<std::int64_t>(), rows[0][1].as<std::int64_t>()};
 }
 
+// Syncs of one account take turns on the account's row, so the order of receipt they stamp is
+// the order in which they become visible: a device that has seen order n has seen every row
+// stamped n or lower, and no change is ever skipped.
+// Stored change times beyond latest (written before times were bounded) compare and travel as
+// latest. Commits the transaction when the sync is done, aborts it when it is refused.
 SyncOutcome synchronise(pqxx::work& work, const LockedAccount& account, const SyncRequest& request,
                         std::size_t accountLimit, std::int64_t latest) {
   const auto before = account.lastSeq;
@@ -139,6 +153,23 @@ SyncOutcome synchronise(pqxx::work& work, const LockedAccount& account, const Sy
   for (auto* row : answer) outcome.changes.push_back(std::move(row->change));
   work.commit();
   return outcome;
+}
+
+}  // namespace
+
+SyncOutcome synchroniseForToken(pqxx::connection& connection, const std::string& digest,
+                                std::chrono::seconds idle, const ReadSyncRequest& read,
+                                std::size_t accountLimit, std::int64_t latest) {
+  pqxx::work work(connection);
+  auto account = lockAccountOfToken(work, digest, idle);
+  if (!account) return SyncOutcome::of(SyncOutcome::Kind::accountGone);
+  auto parsed = read();
+  if (auto* refusal = std::get_if<Refusal>(&parsed)) {
+    auto outcome = SyncOutcome::of(SyncOutcome::Kind::refused);
+    outcome.refusal = std::move(*refusal);
+    return outcome;
+  }
+  return synchronise(work, *account, std::get<SyncRequest>(parsed), accountLimit, latest);
 }
 
 }  // namespace kfs

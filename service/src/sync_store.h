@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <pqxx/pqxx>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "sync_request.h"
@@ -24,26 +27,25 @@ struct SyncOutcome {
   }
 };
 
-struct LockedAccount {
-  std::int64_t id = 0;
-  std::int64_t lastSeq = 0;  // the account's order of receipt, read under its lock
-};
-
 // Registers the statements below on a new connection (no round trip: each is sent to the
 // server with its first use).
 void prepareSyncStatements(pqxx::connection_base& connection);
 
-// The account of a token used within the idle lifetime, with its row locked for the rest of
-// the transaction; using the token restarts that lifetime (written at most once a minute).
-std::optional<LockedAccount> lockAccountOfToken(pqxx::work& work, const std::string& digest,
-                                                std::chrono::seconds idle);
+// What a synchronisation request carries, read only once its token's account is locked: the
+// request, or why it is refused.
+using ReadSyncRequest = std::function<std::variant<SyncRequest, Refusal>()>;
 
+// One synchronisation, in one transaction of its own: the account of a token used within the
+// idle lifetime is locked (using the token restarts that lifetime, written at most once a
+// minute), only then is the request read, so a made-up token never costs the parse of a large
+// body and an account deleted meanwhile cannot be written to; then the merge.
 // Syncs of one account take turns on the account's row, so the order of receipt they stamp is
 // the order in which they become visible: a device that has seen order n has seen every row
 // stamped n or lower, and no change is ever skipped.
 // Stored change times beyond latest (written before times were bounded) compare and travel as
-// latest. Commits the transaction when the sync is done, aborts it when it is refused.
-SyncOutcome synchronise(pqxx::work& work, const LockedAccount& account, const SyncRequest& request,
-                        std::size_t accountLimit, std::int64_t latest);
+// latest. Commits when the sync is done; a refused or failed one leaves nothing behind.
+SyncOutcome synchroniseForToken(pqxx::connection& connection, const std::string& digest,
+                                std::chrono::seconds idle, const ReadSyncRequest& read,
+                                std::size_t accountLimit, std::int64_t latest);
 
 }  // namespace kfs

@@ -1,6 +1,6 @@
-#include "http_message.h"
+#include "kfhttp/message.h"
 
-namespace kfs {
+namespace kfhttp {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -19,12 +19,19 @@ static std::string_view find(const Headers& headers, std::string_view name) {
 }
 
 std::string_view Request::header(std::string_view name) const { return find(headers, name); }
-std::string_view Response::header(std::string_view name) const { return find(headers, name); }
+
+std::size_t Request::headerCount(std::string_view name) const {
+  std::size_t n = 0;
+  for (const auto& field : headers) n += equalsIgnoringCase(field.first, name);
+  return n;
+}
 
 std::string_view Request::path() const {
   std::string_view t = target;
   return t.substr(0, t.find('?'));
 }
+
+std::string_view Response::header(std::string_view name) const { return find(headers, name); }
 
 void Response::set(std::string_view name, std::string value) {
   for (auto& [key, existing] : headers)
@@ -35,4 +42,10 @@ void Response::set(std::string_view name, std::string value) {
   headers.emplace_back(std::string(name), std::move(value));
 }
 
-}  // namespace kfs
+void Response::setBody(std::string text) {
+  owner = std::make_shared<const std::string>(std::move(text));
+  body = *owner;
+  set("Content-Length", std::to_string(body.size()));
+}
+
+}  // namespace kfhttp
