@@ -57,6 +57,8 @@ test('a week with the first parent meeting: the card, "Hazırla" lands on the mi
   assert.match(await page.locator('#doc').innerText(), /Işık Ortaokulu Müdürlüğü[^]*VELİ TOPLANTISI TUTANAĞI/, 'the document is drawn');
 
   await page.locator('header h1').click();
+  // The home screen adds its cards on a zero timer after drawing itself.
+  await page.locator('#evBuHafta .evson').waitFor();
   assert.deepEqual(await page.locator('#evBuHafta .evson button').allTextContents(), ['Veli Toplantısı Tutanağı']);
   assert.deepEqual(errors, []);
 });
