@@ -1,19 +1,18 @@
-(function (ZVX) {
-  "use strict";
-  // The built-in goal pool of the individual plans, `ZV_BEP_HAVUZ` {BEP: rows, ZEP: rows}: the
-  // sample goals of js/plan/ flattened area by area into rows of the form "[Alan] hedef", the form
-  // in which the user also keeps an own pool.
+import { ZVX } from "./js/kabuk/nesneler.js";
 
-  function satirlar(alanlar) {
-    var out = [];
-    (alanlar || []).forEach(function (a) {
-      a[1].forEach(function (hedef) { out.push("[" + a[0] + "] " + hedef); });
-    });
-    return Object.freeze(out);
-  }
+// The built-in goal pool of the individual plans, `ZV_BEP_HAVUZ` {BEP: rows, ZEP: rows}: the
+// sample goals of js/plan/ flattened area by area into rows of the form "[Alan] hedef", the form
+// in which the user also keeps an own pool.
 
-  window.ZV_BEP_HAVUZ = Object.freeze({
-    BEP: satirlar((ZVX.hedefAlanlari || {}).BEP),
-    ZEP: satirlar((ZVX.hedefAlanlari || {}).ZEP)
+function satirlar(alanlar) {
+  var out = [];
+  (alanlar || []).forEach(function (a) {
+    a[1].forEach(function (hedef) { out.push("[" + a[0] + "] " + hedef); });
   });
-})(window.ZVX = window.ZVX || {});
+  return Object.freeze(out);
+}
+
+window.ZV_BEP_HAVUZ = Object.freeze({
+  BEP: satirlar((ZVX.hedefAlanlari || {}).BEP),
+  ZEP: satirlar((ZVX.hedefAlanlari || {}).ZEP)
+});

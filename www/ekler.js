@@ -1,6 +1,7 @@
-(function (ZV, ZVEK) {
-  "use strict";
-  // Class lists and guidance records: starts the subsystem (js/sinif/) once the document has been
-  // parsed. Its modules register their tools, screens and hooks; the package filter runs in this step.
+import { ZV, ZVEK } from "./js/kabuk/nesneler.js";
+
+// Class lists and guidance records: the subsystem's start (js/sinif/), once the document has been
+// parsed. Its modules register their tools, screens and hooks; the package filter runs in this step.
+export function sinifListeleriniBaslat() {
   ZV.baslangic.ekle({ ad: "sinifKancasi", sonra: ["belgeHazir"], is: ZVEK.kanca });
-})(window.ZV, window.ZVEK);
+}

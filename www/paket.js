@@ -9,3 +9,4 @@ var ZV_PAKET = {
   "idler": ["rpd", "rpd_karar", "psiko", "omy", "ev_olay", "ev_odul", "ev_dyk", "ev_egzersiz", "etw_rapor", "proj_p4006", "proj_petw", "proj_perasmus", "proj_pokul", "zv_olcme_kutuphanesi"],
   "haric": []
 };
+window.ZV_PAKET = ZV_PAKET;

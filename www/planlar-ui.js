@@ -1,6 +1,7 @@
-(function (ZV, ZVX) {
-  "use strict";
-  // Plan tools: starts the subsystem (js/plan/) once the document has been parsed, before the
-  // package filter, so the filter sees the tools' entries.
+import { ZV, ZVX } from "./js/kabuk/nesneler.js";
+
+// Plan tools: the subsystem's start (js/plan/), once the document has been parsed, before the
+// package filter, so the filter sees the tools' entries.
+export function planAraclariniBaslat() {
   ZV.baslangic.ekle({ ad: "planAraclari", sonra: ["belgeHazir"], is: ZVX.araclariKaydet });
-})(window.ZV, window.ZVX);
+}

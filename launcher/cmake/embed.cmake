@@ -1,22 +1,11 @@
-# Generates the assembler file that carries every file of the page folder (.incbin) and the C++
-# index of those files. Run on every build; an output is rewritten only when its text changes, and
-# the text holds each file's digest, so an edited file re-assembles and a deleted one disappears.
+# Generates the assembler file that carries every file of the built page folder (.incbin) and the
+# C++ index of those files. Run on every build; an output is rewritten only when its text changes,
+# and the text holds each file's digest, so an edited file re-assembles and a deleted one disappears.
+# The folder is the bundler's output (tools/sayfa-derle.js); nothing here reads what a file says.
 #   cmake -DWWW_DIR=... -DOUT_DIR=... -DSECTION=... -P embed.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
-# ---- the application page as the launcher carries it ----
-# The browser pays for every response it takes, and a page of a hundred small scripts spends most
-# of its start waiting on them. So every run of plain script tags in index.html (tags next to each
-# other with only blanks and comments between, each naming a local .js file) is carried as one
-# script, js/toplu/<n>.js, holding the files in the same order, without their whole-line comments
-# (see below). Each file stands in its own try block, so one that throws stops only itself and is
-# reported as an uncaught error, as it would be from its own tag. The files themselves stay in the
-# tree: a page served by an ordinary web server or opened from disk loads them one by one.
-set(page_dir "${OUT_DIR}/sayfa")
-if(EXISTS "${WWW_DIR}/js/toplu")
-  message(FATAL_ERROR "${WWW_DIR}/js/toplu: that folder is where the carried page's bundles go")
-endif()
 function(write_if_changed target text)
   set(old "")
   if(EXISTS "${target}")
@@ -27,125 +16,7 @@ function(write_if_changed target text)
   endif()
 endfunction()
 
-# Whether a file may stand inside a block: a file that opens with a "use strict" directive or
-# declares let, const or class at its top level keeps its own tag.
-function(bundleable js out)
-  set(${out} TRUE PARENT_SCOPE)
-  if(js MATCHES "^[ \t\r\n]*(//[^\n]*\n[ \t\r\n]*)*[\"']use strict[\"']" OR
-     js MATCHES "^(let|const|class)[ \t]" OR js MATCHES "\n(let|const|class)[ \t]")
-    set(${out} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
-# Whole-line // comments are left out of a bundle (each such line stays, empty, so that a file's
-# lines keep their numbers), where that is plainly safe: no such line holds "*/", and what is left
-# has no backtick (no template literal that a "//" line could belong to) and no line ending in a
-# backslash (no string running on). Otherwise the file goes in as it is.
-function(without_comment_lines js out)
-  set(${out} "${js}" PARENT_SCOPE)
-  string(PREPEND js "\n")
-  if(js MATCHES "\n[ \t]*//[^\n]*\\*/")
-    return()
-  endif()
-  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "\n" stripped "${js}")
-  string(SUBSTRING "${stripped}" 1 -1 stripped)
-  string(FIND "${stripped}" "`" backtick)
-  if(backtick EQUAL -1 AND NOT stripped MATCHES "\\\\\r?\n")
-    set(${out} "${stripped}" PARENT_SCOPE)
-  endif()
-endfunction()
-
-file(READ "${WWW_DIR}/index.html" rest)
-set(page "")
-set(run "")          # the files of the run of tags being read
-set(bundles "")      # the names of the bundles made, relative to the page folder
-set(bundle_count 0)
-macro(end_run)
-  list(LENGTH run run_length)
-  if(run_length EQUAL 1)
-    string(APPEND page "<script src=\"${run}\"></script>")
-  elseif(run_length GREATER 1)
-    math(EXPR bundle_count "${bundle_count} + 1")
-    set(bundle_name "js/toplu/${bundle_count}.js")
-    set(bundle_text "// Carried by the launcher: the scripts of one run of index.html's tags, in order.\n")
-    foreach(script IN LISTS run)
-      file(READ "${WWW_DIR}/${script}" js)
-      without_comment_lines("${js}" js)
-      string(APPEND bundle_text "// ${script}\ntry {\n${js}\n} catch (e) { if (self.reportError) self.reportError(e); else setTimeout(function () { throw e; }); }\n")
-    endforeach()
-    file(MAKE_DIRECTORY "${page_dir}/js/toplu")
-    write_if_changed("${page_dir}/${bundle_name}" "${bundle_text}")
-    list(APPEND bundles "${bundle_name}")
-    string(APPEND page "<script src=\"${bundle_name}\"></script>")
-  endif()
-  set(run "")
-endmacro()
-set(open_tag "<script src=\"")
-set(close_tag "\"></script>")
-string(LENGTH "${open_tag}" open_length)
-string(LENGTH "${close_tag}" close_length)
-set(gap "")           # the page's text since the last tag read
-while(TRUE)
-  string(FIND "${rest}" "${open_tag}" at)
-  string(FIND "${rest}" "<!--" comment)
-  if(NOT comment EQUAL -1 AND (at EQUAL -1 OR comment LESS at))
-    # A comment goes into the gap whole, with any tag inside it: a script commented out stays so.
-    string(SUBSTRING "${rest}" ${comment} -1 tail)
-    string(FIND "${tail}" "-->" comment_end)
-    if(comment_end EQUAL -1)
-      break()
-    endif()
-    math(EXPR after "${comment} + ${comment_end} + 3")
-    string(SUBSTRING "${rest}" 0 ${after} piece)
-    string(APPEND gap "${piece}")
-    string(SUBSTRING "${rest}" ${after} -1 rest)
-    continue()
-  endif()
-  if(at EQUAL -1)
-    break()
-  endif()
-  string(SUBSTRING "${rest}" ${at} -1 tail)
-  string(FIND "${tail}" "${close_tag}" close)
-  if(close EQUAL -1)
-    break()
-  endif()
-  string(SUBSTRING "${rest}" 0 ${at} piece)
-  string(APPEND gap "${piece}")
-  math(EXPR close_at "${close} - ${open_length}")
-  string(SUBSTRING "${tail}" ${open_length} ${close_at} src)
-  math(EXPR after "${close} + ${close_length}")
-  string(SUBSTRING "${tail}" ${after} -1 rest)
-  set(joins FALSE)
-  if(src MATCHES "^[A-Za-z0-9_][A-Za-z0-9_./-]*\\.js$" AND NOT src MATCHES "\\.\\." AND
-     EXISTS "${WWW_DIR}/${src}" AND NOT IS_DIRECTORY "${WWW_DIR}/${src}")
-    file(READ "${WWW_DIR}/${src}" js)
-    bundleable("${js}" joins)
-  endif()
-  if(NOT joins)
-    end_run()
-    string(APPEND page "${gap}<script src=\"${src}\"></script>")
-  elseif(run AND gap MATCHES "^([ \t\r\n]|<!--[^>]*-->)*$")
-    list(APPEND run "${src}")
-  else()
-    end_run()
-    string(APPEND page "${gap}")
-    set(run "${src}")
-  endif()
-  set(gap "")
-endwhile()
-end_run()
-string(APPEND page "${gap}${rest}")
-write_if_changed("${page_dir}/index.html" "${page}")
-# Bundles left from an earlier page go.
-file(GLOB stale RELATIVE "${page_dir}" "${page_dir}/js/toplu/*")
-foreach(name IN LISTS stale)
-  if(NOT name IN_LIST bundles)
-    file(REMOVE "${page_dir}/${name}")
-  endif()
-endforeach()
-
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${WWW_DIR}" "${WWW_DIR}/*")
-list(APPEND files ${bundles})
 list(SORT files)
 
 set(asm "/* generated from the page folder; do not edit */\n\t.section ${SECTION}\n")
@@ -155,9 +26,6 @@ file(MAKE_DIRECTORY "${OUT_DIR}/gz")
 set(n 0)
 foreach(name IN LISTS files)
   set(path "${WWW_DIR}/${name}")
-  if(name STREQUAL "index.html" OR name IN_LIST bundles)
-    set(path "${page_dir}/${name}")
-  endif()
   file(SIZE "${path}" size)
   file(SHA1 "${path}" digest)
   string(SUBSTRING "${digest}" 0 20 tag)

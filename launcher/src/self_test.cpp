@@ -20,10 +20,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kMustBeEmbedded = {
-    "index.html", "yukle.html",  "sw.js",      "rehberlik-ek.js", "planlar.js",
-    "planlar-ui.js", "paket.js", "ekler.js",   "bep-havuz.js",    "cz-cozumle.js",
-    "gizlilik.html", "manifest.webmanifest", "xlsx.js"};
+// The page build writes the list of files a carried page must hold (its index, the bundles and
+// style sheets it names, the root scripts the package record requires), one per line.
+constexpr std::string_view kCarriedList = "tasinacaklar.txt";
 
 // Start files of the sibling programs: a build that carries them is the wrong package.
 constexpr std::array<std::string_view, 3> kMustNotBeEmbedded = {
@@ -64,8 +63,21 @@ int runSelfTest() {
 int runSelfTest(SelfTestSetup setup) {
   Checker checker(setup.write);
   const FileTree& embedded = setup.packaged;
-  for (auto name : kMustBeEmbedded)
-    checker.check(embedded.kind(name) == FileTree::Kind::file, "gömülü " + std::string(name));
+  const auto carried = embedded.read(kCarriedList);
+  if (checker.check(carried.has_value(), "gömülü " + std::string(kCarriedList))) {
+    const std::string list = contents(*carried);
+    std::string_view rest = list;
+    int listed = 0;
+    while (!rest.empty()) {
+      const auto end = rest.find('\n');
+      const std::string name(rest.substr(0, end));
+      rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+      if (name.empty()) continue;
+      ++listed;
+      checker.check(embedded.kind(name) == FileTree::Kind::file, "gömülü " + name);
+    }
+    checker.check(listed > 0, "taşınacak dosyaların listesi dolu");
+  }
   for (auto path : kMustNotBeEmbedded)
     checker.check(embedded.kind(path) == FileTree::Kind::missing,
                   "gömülü değil " + std::string(path));

@@ -45,7 +45,7 @@ test('corrupt stored values count as missing and the first screen is drawn', asy
   assert.equal(await page.locator('#msg').textContent(), 'Profil kaydedildi. Soldaki listeden bir şablon seçebilirsiniz.');
   assert.equal(JSON.parse(await page.evaluate(() => localStorage.getItem('zv_profil_v1'))).okul, 'Işık Ortaokulu');
   await page.reload();
-  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   assert.equal(await page.locator('#work h2').textContent(), 'Hoş geldiniz');
 });
 
@@ -81,7 +81,7 @@ test('opened from disk: no manifest link or worker added, and the loader turns t
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
   await page.goto(pathToFileURL(path.join(__dirname, '..', '..', 'www', 'index.html')).href);
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 10000 });
   assert.deepEqual(errors, []);
   assert.equal(await page.title(), 'Kuzeyfeni');
   assert.equal(await page.locator('link[rel=manifest]').count(), 1, 'only the link written in the page');

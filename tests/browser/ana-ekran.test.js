@@ -178,7 +178,7 @@ test('a new user: profile, a document from the list, the preview per keystroke, 
   };
   await check();
   await page.reload();
-  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   assert.equal(await page.locator('#work h2').textContent(), 'Hoş geldiniz', 'a complete profile opens the home screen');
   await axeCheck(page, 'the home screen');
   await page.locator('#cats button[data-id="deneme_gorusme"]').click();

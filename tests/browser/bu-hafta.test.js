@@ -35,7 +35,7 @@ async function ac(t, saat, { stored = {}, bildirim = false } = {}) {
   page.on('pageerror', e => errors.push(e.message));
   await page.clock.install({ time: new Date(saat) });
   await page.goto(o.launcher.url + 'yukle.html');
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 10000 });
   await page.locator('#evBuHafta').waitFor();
   return { page, errors };
 }
@@ -74,7 +74,7 @@ test('the exam week of November: late in red, soon in yellow; one notification a
   assert.deepEqual(await shown(), [{ title: 'Bu hafta 2 iş var', body:
     '09.11.2026 Ara dönem zümre öğretmenleri toplantısı (Kasım) (kontrol ediniz)\n11.11.2026 Ortak sınav: 1. dönem 1. sınav (11-12 Kasım)' }]);
   await page.reload();
-  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   await page.clock.runFor(3000);
   assert.equal((await shown()).length, 1, 'not again the same day');
 

@@ -73,7 +73,7 @@ test('an interview printed again after a reload keeps its date, in the form, the
 
   // The next day, say: the program started again, the form opened again to fix a typo.
   await page.reload();
-  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   await page.evaluate(() => sel('rehber_ogrenci_gorusme'));
   assert.equal(await form('tarih').inputValue(), '2026-12-07', 'the typed date comes back with the draft');
   assert.match(await page.locator('#doc').innerText(), /07\.12\.2026/);

@@ -67,7 +67,7 @@ async function boot(t, { paket, profile, index = WITH_LOGO }) {
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
   await page.goto(o.launcher.url + 'yukle.html');
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 10000 });
   const state = await page.evaluate(() => ({
     ids: ZV.T.map(t => t.id),
     listed: [...document.querySelectorAll('#cats button[data-id]')].map(b => b.dataset.id),

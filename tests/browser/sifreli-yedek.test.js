@@ -149,7 +149,7 @@ test('a class handed over and taken in on a second profile; a full backup restor
   await s.locator('#kfnGeriYukle').click();
   assert.equal(await s.locator('#kfnAcMesaj').innerText(), 'Yedek geri yüklendi. Sayfa yenileniyor…');
   await yenilendi;
-  await s.waitForFunction(() => window.__kfn11 === true);
+  await s.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   const sonra = await storage(s);
   const beklenen = Object.fromEntries(tasinan.map(k => [k, once[k]]));
   beklenen.zv_sonradan = '"yeni"';

@@ -136,7 +136,7 @@ test('sociometry: answers for a few pupils, report, sociogram, PNG and Word; a c
   assert.deepEqual([f.sinif, f.liste, f.sec, f.osec, f.kim], ['9-B', '201 Deniz Ak\n202 Emre Su', {}, {}, {}]);
 
   await page.reload();
-  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   await page.evaluate(() => sel('kfn_sosyometri'));
   assert.equal(await page.locator('#zvekSinifSec').inputValue(), '9-B');
   assert.equal(await page.locator('#dform textarea[name="liste"]').inputValue(), f.liste);
@@ -182,7 +182,7 @@ test('risk map: boxes ticked for a few pupils, the Word file, a class change ask
     [...tr.querySelectorAll('input[type=checkbox]')].map(c => (c.checked ? 1 : 0)).join('') + '|' + tr.querySelector('input[type=text]').value));
   const before = await screen();
   await page.reload();
-  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   await page.evaluate(() => sel('kfn_risk'));
   await page.locator('#zvxAdimlar button', { hasText: '2. Risk alanlarını işaretle' }).click();
   assert.deepEqual(await screen(), before, 'after a reload the boxes are as they were');
@@ -195,7 +195,7 @@ test('risk map: boxes ticked for a few pupils, the Word file, a class change ask
   assert.match(await page.locator('#zvekSinifUyari').innerText(), SORU);
   await page.locator('#zvekSinifUyari').getByRole('button', { name: '9-B listesini yükle' }).click();
   await page.reload();
-  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   await page.evaluate(() => sel('kfn_risk'));
   const after = await page.evaluate(() => JSON.parse(localStorage.getItem('zv_f_kfn_risk')));
   assert.deepEqual([after.sinif, after.liste, after.risk, after.notlar], ['9-B', '201 Deniz Ak\n202 Emre Su', {}, {}]);
@@ -248,7 +248,7 @@ test('sociometry: a pupil added as the 2nd line and one removed keep every other
   await page.locator('#dform textarea[name="liste"]').fill('101 Elif Yılmaz\n105 Deniz Ak\n103 Ömer Faruk Çelik\n104 Işıl Şen\n102 Can Öz');
   assert.equal(await page.locator('#zvekYanitNotu').count(), 0);
   await page.reload();
-  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   await page.evaluate(() => sel('kfn_sosyometri'));
   await page.locator('#zvxAdimlar button', { hasText: '2. Yanıtları gir' }).click();
   assert.deepEqual((await secimler(page)).map(r => r.slice(0, 3)), [

@@ -82,7 +82,7 @@ test('a letter found by "nakil", edited, turned to an equal unit, taken as Word 
 
   // The letter stays as it was left, across a reload and after going back to the list.
   await page.reload();
-  await page.waitForFunction(() => window.__kfn11 === true);
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1");
   await page.evaluate(() => sel('yazi'));
   assert.ok((await page.locator('#yzForm textarea[name="metin"]').inputValue()).includes('15.12.2026 tarihinde okulumuza ulaşmıştır.'));
   assert.equal(await page.locator('#yzForm select[name="yon"]').inputValue(), 'esit');

@@ -21,7 +21,7 @@ async function openApp(t, browser, launcher, { stored, contextOptions, saat } = 
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
   await page.goto(launcher.url + 'yukle.html');
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 10000 });
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 10000 });
   return { page, errors };
 }
 

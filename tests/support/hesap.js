@@ -32,7 +32,7 @@ function yeniEposta(ad) { accounts++; return `${ad}.${process.pid}.${accounts}@o
 // Lets the page start: the clock moves in small steps until the counsellor extras have run.
 async function basla(page) {
   for (let i = 0; i < 400; i++) {
-    if (await page.evaluate(() => window.__kfn11 === true).catch(() => false)) return;
+    if (await page.evaluate(() => document.documentElement.dataset.hazir === "1").catch(() => false)) return;
     await page.clock.runFor(5);
   }
   throw new Error('the page did not start');

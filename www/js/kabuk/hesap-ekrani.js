@@ -1,12 +1,12 @@
-(function (ZV, h) {
-  "use strict";
-  // The account screen behind the header's account button. Its panel belongs to the module that
-  // claims the named screen "hesap"; without it the screen says the account is not in this package.
-  function hesap() {
-    var w = ZV.ekran.ac({ cur: null });
-    var sahip = ZV.ekran.ekranSahibi("hesap");
-    if (sahip) ZV.guvenli(function () { sahip.ciz(w); }, "hesap ekranı");
-    else w.appendChild(h("p", { text: "Hesap bölümü bu pakette yok." }));
-  }
-  ZV.kabuk.hesap = hesap;
-})(window.ZV, window.h);
+import { ZV } from "./nesneler.js";
+import { h } from "./kabuk.js";
+
+// The account screen behind the header's account button. Its panel belongs to the module that
+// claims the named screen "hesap"; without it the screen says the account is not in this package.
+function hesap() {
+  var w = ZV.ekran.ac({ cur: null });
+  var sahip = ZV.ekran.ekranSahibi("hesap");
+  if (sahip) ZV.guvenli(function () { sahip.ciz(w); }, "hesap ekranı");
+  else w.appendChild(h("p", { text: "Hesap bölümü bu pakette yok." }));
+}
+ZV.kabuk.hesap = hesap;

@@ -1,29 +1,25 @@
-(function () {
-  "use strict";
-  // Hand cursor over everything that reacts to a click: clickable elements by kind through a style
-  // sheet, and elements that merely carry a click listener by a data attribute set while the mouse
-  // is over them. The page is entirely the application's own, so the general sheet is on.
-  if (window.__wqImlec) return;
-  window.__wqImlec = true;
-  if (window.__wqImlecGenel === undefined) window.__wqImlecGenel = true;
+// Hand cursor over everything that reacts to a click: clickable elements by kind through a style
+// sheet, and elements that merely carry a click listener by a data attribute set while the mouse
+// is over them. The page is entirely the application's own, so the general sheet is on.
+var TIKLANIR = [
+  "button", "a[href]", "select", "summary", "label[for]", "[role=button]", "[role=tab]",
+  "[role=link]", "[role=menuitem]", "[role=option]", "[onclick]", "[data-wq-imlec]",
+  "input[type=button]", "input[type=submit]", "input[type=reset]", "input[type=checkbox]",
+  "input[type=radio]", "input[type=file]", "input[type=color]", "input[type=range]", "input[type=image]"
+];
+var KAPALI = ["button:disabled", "select:disabled", "input:disabled", "[aria-disabled=true]"];
+var KURAL = TIKLANIR.join(",") + "{cursor:pointer}" + KAPALI.join(",") + "{cursor:not-allowed}";
 
-  var TIKLANIR = [
-    "button", "a[href]", "select", "summary", "label[for]", "[role=button]", "[role=tab]",
-    "[role=link]", "[role=menuitem]", "[role=option]", "[onclick]", "[data-wq-imlec]",
-    "input[type=button]", "input[type=submit]", "input[type=reset]", "input[type=checkbox]",
-    "input[type=radio]", "input[type=file]", "input[type=color]", "input[type=range]", "input[type=image]"
-  ];
-  var KAPALI = ["button:disabled", "select:disabled", "input:disabled", "[aria-disabled=true]"];
-  var KURAL = TIKLANIR.join(",") + "{cursor:pointer}" + KAPALI.join(",") + "{cursor:not-allowed}";
+function sayfayaEkle() {
+  if (!window.__wqImlecGenel) return;
+  var stil = document.createElement("style");
+  stil.id = "wq-imlec";
+  stil.textContent = KURAL;
+  (document.head || document.documentElement).appendChild(stil);
+}
 
-  function sayfayaEkle() {
-    if (!window.__wqImlecGenel) return;
-    var stil = document.createElement("style");
-    stil.id = "wq-imlec";
-    stil.textContent = KURAL;
-    (document.head || document.documentElement).appendChild(stil);
-  }
-
+// Patches the element prototypes once per window, even when a second copy of the page's scripts runs.
+function kur() {
   var dinlenen = new WeakSet();
   var ekle = EventTarget.prototype.addEventListener;
   EventTarget.prototype.addEventListener = function (tur, dinleyici, secenek) {
@@ -64,4 +60,10 @@
   }
 
   sayfayaEkle();
-})();
+}
+
+if (!window.__wqImlec) {
+  window.__wqImlec = true;
+  if (window.__wqImlecGenel === undefined) window.__wqImlecGenel = true;
+  kur();
+}

@@ -1,76 +1,54 @@
-(function (ZV) {
-  "use strict";
-  // The shell's building blocks shared with every module: the element builder `h`, the message
-  // line `msg`, landscape printing `land`, and the one helper that opens a screen in the work area.
+import { ZV } from "./nesneler.js";
+import { h, sagla, cats, durum } from "./kabuk.js";
 
-  var msgZamani = null;
-  function $(id) { return document.getElementById(id); }
+// The shell's message line `msg`, landscape printing `land`, and the one helper that opens a screen
+// in the work area.
 
-  // Builds an element from plain values: text is set as text, never parsed as markup.
-  function h(tag, attrs, children) {
-    var el = document.createElement(tag);
-    Object.keys(attrs || {}).forEach(function (ad) {
-      var deger = attrs[ad];
-      if (deger === undefined || deger === null || deger === "" || deger === false) return;
-      if (ad === "on") {
-        Object.keys(deger).forEach(function (olay) { el.addEventListener(olay, deger[olay]); });
-      } else if (ad === "text") {
-        el.textContent = deger;
-      } else {
-        el.setAttribute(ad, deger === true ? "" : deger);
-      }
-    });
-    [].concat(children === undefined ? [] : children).forEach(function (c) {
-      if (c === undefined || c === null || c === "" || c === false) return;
-      el.appendChild(typeof c === "string" || typeof c === "number" ? document.createTextNode(String(c)) : c);
-    });
-    return el;
+var msgZamani = null;
+function $(id) { return document.getElementById(id); }
+
+function land(on) {
+  var stil = $("pland");
+  if (on && !stil) {
+    document.head.appendChild(h("style", { id: "pland", text: "@page{size:A4 landscape;margin:8mm}" }));
+  } else if (!on && stil) {
+    stil.remove();
   }
+}
 
-  function land(on) {
-    var stil = $("pland");
-    if (on && !stil) {
-      document.head.appendChild(h("style", { id: "pland", text: "@page{size:A4 landscape;margin:8mm}" }));
-    } else if (!on && stil) {
-      stil.remove();
-    }
+// A message in the current screen's message area; a screen without one drops it.
+function msg(text, isError) {
+  var alan = $("msg");
+  if (!alan) return;
+  alan.className = "msg" + (isError ? " err" : "");
+  alan.textContent = text;
+  alan.hidden = false;
+  clearTimeout(msgZamani);
+  msgZamani = setTimeout(function () { alan.hidden = true; }, 6000);
+}
+
+function mesajAlani() { return h("div", { id: "msg", "class": "msg", hidden: true, role: "status", "aria-live": "polite" }); }
+
+// Opens a screen: landscape printing off (unless `yatayKalsin`), the form values `F` when the
+// option gives them, `cur` set when the option names it (the list is then redrawn to mark it), the
+// work area emptied, and with `mesaj` a hidden message area first. Gives the work area.
+function ekranAc(o) {
+  o = o || {};
+  if (!o.yatayKalsin) land(false);
+  if (o.hasOwnProperty("F")) durum.F = o.F;
+  if (o.hasOwnProperty("cur")) {
+    durum.cur = o.cur;
+    cats();
   }
+  var w = $("work");
+  w.textContent = "";
+  if (o.mesaj) w.appendChild(mesajAlani());
+  return w;
+}
 
-  // A message in the current screen's message area; a screen without one drops it.
-  function msg(text, isError) {
-    var alan = $("msg");
-    if (!alan) return;
-    alan.className = "msg" + (isError ? " err" : "");
-    alan.textContent = text;
-    alan.hidden = false;
-    clearTimeout(msgZamani);
-    msgZamani = setTimeout(function () { alan.hidden = true; }, 6000);
-  }
-
-  function mesajAlani() { return h("div", { id: "msg", "class": "msg", hidden: true, role: "status", "aria-live": "polite" }); }
-
-  // Opens a screen: landscape printing off (unless `yatayKalsin`), the form values `F` when the
-  // option gives them, `cur` set when the option names it (the list is then redrawn to mark it), the
-  // work area emptied, and with `mesaj` a hidden message area first. Gives the work area.
-  function ekranAc(o) {
-    o = o || {};
-    if (!o.yatayKalsin) land(false);
-    if (o.hasOwnProperty("F")) window.F = o.F;
-    if (o.hasOwnProperty("cur")) {
-      window.cur = o.cur;
-      window.cats();
-    }
-    var w = $("work");
-    w.textContent = "";
-    if (o.mesaj) w.appendChild(mesajAlani());
-    return w;
-  }
-
-  window.h = h;
-  window.land = land;
-  window.msg = msg;
-  var K = ZV.kabuk = ZV.kabuk || {};
-  K.$ = $;
-  K.mesajAlani = mesajAlani;
-  ZV.ekran.ac = ekranAc;
-})(window.ZV);
+sagla("land", land);
+sagla("msg", msg);
+var K = ZV.kabuk = ZV.kabuk || {};
+K.$ = $;
+K.mesajAlani = mesajAlani;
+ZV.ekran.ac = ekranAc;

@@ -1,28 +1,28 @@
-(function (ZV, h) {
-  "use strict";
-  // The calendar screens (`evGo(view, option)`) and the catalogue entries flagged `evgo` that lead
-  // to them. The views themselves ("tum": all documents by category and month; any other: the
-  // reminders) belong to the module that claims the named screen "takvim"; without it the screen
-  // says they are not in this package.
+import { ZV } from "./nesneler.js";
+import { h, sagla } from "./kabuk.js";
 
-  function ciz(w, view, option) {
-    var sahip = ZV.ekran.ekranSahibi("takvim");
-    if (sahip) {
-      ZV.guvenli(function () { sahip.ciz(w, view, option); }, "takvim ekranı");
-      return;
-    }
-    w.insertBefore(h("h2", { text: view === "tum" ? "Tüm Evraklar" : "Hatırlatıcılar" }), w.firstChild);
-    w.appendChild(h("p", { text: "Takvim ve hatırlatıcılar bu pakette yok." }));
+// The calendar screens (`evGo(view, option)`) and the catalogue entries flagged `evgo` that lead
+// to them. The views themselves ("tum": all documents by category and month; any other: the
+// reminders) belong to the module that claims the named screen "takvim"; without it the screen
+// says they are not in this package.
+
+function ciz(w, view, option) {
+  var sahip = ZV.ekran.ekranSahibi("takvim");
+  if (sahip) {
+    ZV.guvenli(function () { sahip.ciz(w, view, option); }, "takvim ekranı");
+    return;
   }
+  w.insertBefore(h("h2", { text: view === "tum" ? "Tüm Evraklar" : "Hatırlatıcılar" }), w.firstChild);
+  w.appendChild(h("p", { text: "Takvim ve hatırlatıcılar bu pakette yok." }));
+}
 
-  function evGo(view, option) {
-    ciz(ZV.ekran.ac({ cur: null, mesaj: true }), view, option);
-    ZV.kanca.calistir("ekranCizildi", "evGo");
-  }
+function evGo(view, option) {
+  ciz(ZV.ekran.ac({ cur: null, mesaj: true }), view, option);
+  ZV.kanca.calistir("ekranCizildi", "evGo");
+}
 
-  ZV.ekran.sahiplen({ bayrak: "evgo" }, "takvim", function (w, t) {
-    ciz(w, t.evgo === true ? "tum" : t.evgo);
-  }, { cur: null, mesaj: true });
+ZV.ekran.sahiplen({ bayrak: "evgo" }, "takvim", function (w, t) {
+  ciz(w, t.evgo === true ? "tum" : t.evgo);
+}, { cur: null, mesaj: true });
 
-  window.evGo = evGo;
-})(window.ZV, window.h);
+sagla("evGo", evGo);

@@ -1,32 +1,30 @@
-(function (ZV, ZVX) {
-  "use strict";
-  // The plan tools' registration list `ZVX.SABLONLAR`: each tool module adds {id, kat, baslik,
-  // kaynak, ac} (ac draws the tool, usually through ZVX.ui.wizard). When the document has been
-  // parsed, the subsystem's step (started by planlar-ui.js) gives every listed id without a
-  // catalogue record a placeholder record and claims the id's screen; a data-driven template under
-  // that id keeps its own record and only gets the tool as its screen.
+import { ZV, ZVX } from "../kabuk/nesneler.js";
+import { katalog } from "../kabuk/katalog.js";
 
-  ZVX.SABLONLAR = ZVX.SABLONLAR || [];
+// The plan tools' registration list `ZVX.SABLONLAR`: each tool module adds {id, kat, baslik,
+// kaynak, ac} (ac draws the tool, usually through ZVX.ui.wizard). When the document has been
+// parsed, the subsystem's step (started by planlar-ui.js) gives every listed id without a
+// catalogue record a placeholder record and claims the id's screen; a data-driven template under
+// that id keeps its own record and only gets the tool as its screen.
 
-  function bul(id) { return ZVX.SABLONLAR.filter(function (s) { return s.id === id; })[0] || null; }
+ZVX.SABLONLAR = ZVX.SABLONLAR || [];
 
-  // Opens the plan tool registered under `id`; false when `id` is not one.
-  function ac(id) {
-    var s = bul(id);
-    if (!s) return false;
-    s.ac(id);
-    return true;
-  }
+function bul(id) { return ZVX.SABLONLAR.filter(function (s) { return s.id === id; })[0] || null; }
 
-  function kaydet() {
-    ZVX.SABLONLAR.forEach(function (s) {
-      if (!ZV.get(s.id)) {
-        ZV.T.push({ id: s.id, kat: s.kat, baslik: s.baslik, kaynak: s.kaynak || "", alan: [], build: function () { return []; } });
-      }
-      ZV.ekran.sahiplen(s.id, "plan", function () { s.ac(s.id); });
-    });
-  }
+// Opens the plan tool registered under `id`; false when `id` is not one.
+function ac(id) {
+  var s = bul(id);
+  if (!s) return false;
+  s.ac(id);
+  return true;
+}
 
-  ZVX.ac = ac;
-  ZVX.araclariKaydet = kaydet;
-})(window.ZV, window.ZVX = window.ZVX || {});
+function kaydet() {
+  ZVX.SABLONLAR.forEach(function (s) {
+    katalog.yoksaEkle({ id: s.id, kat: s.kat, baslik: s.baslik, kaynak: s.kaynak || "", alan: [], build: function () { return []; } }, "plan");
+    ZV.ekran.sahiplen(s.id, "plan", function () { s.ac(s.id); });
+  });
+}
+
+ZVX.ac = ac;
+ZVX.araclariKaydet = kaydet;

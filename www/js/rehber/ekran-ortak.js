@@ -1,111 +1,111 @@
-(function (ZV, ZVEK, KFN, h) {
-  "use strict";
-  // The pieces every counsellor tool screen is made of: the style sheet, the screen frame, the
-  // class field with its shared suggestion list, messages, downloads, the copy button and the
-  // spreadsheet library on demand.
+import { ZV, ZVEK, KFN } from "../kabuk/nesneler.js";
+import { h, msg } from "../kabuk/kabuk.js";
 
-  var CSS = ".kfn-kart{border:2px solid #000;border-radius:8px;background:#fff;padding:10px 14px;margin:12px 0}" +
-    ".kfn-kart.tamam{opacity:.55}" +
-    ".kfn-birak{border:3px dashed #000;border-radius:8px;padding:18px;text-align:center;background:#f4f7ff;cursor:pointer;grid-column:1/-1}" +
-    ".kfn-birak.ustunde{background:#fff3cd}.kfn-birak:focus{outline:3px solid #003c8f}" +
-    ".kfn-tablo{overflow-x:auto}.kfn-t{border-collapse:collapse;width:100%}" +
-    ".kfn-t th,.kfn-t td{border:1px solid #666;padding:4px 6px;text-align:left;vertical-align:top}" +
-    ".kfn-t th{background:#eee}.kfn-t td button{min-height:40px;min-width:40px}" +
-    ".kfn-kopya{display:grid;grid-template-columns:160px 1fr auto;gap:8px;align-items:start;margin:6px 0}" +
-    "@media (max-width:700px){.kfn-kopya{grid-template-columns:1fr}}" +
-    ".kfn-kopyalandi{background:#2e7d32!important;color:#fff!important}" +
-    ".kfn-uyari{background:#fff3cd;border:1px solid #e0c56e;padding:8px 10px;border-radius:6px;margin:8px 0}" +
-    ".kfn-izgara{display:grid;grid-template-columns:repeat(auto-fill,minmax(220px,1fr));gap:10px;margin:10px 0}" +
-    ".kfn-izgara label{display:flex;flex-direction:column;gap:4px}" +
-    ".kfn-izgara input,.kfn-izgara select{min-height:40px;font-size:16px}" +
-    ".kfn-genis{grid-column:1/-1}.kfn-izgara textarea{font-size:16px}.kfn-kucuk{font-size:14px;color:#333}";
+// The pieces every counsellor tool screen is made of: the style sheet, the screen frame, the
+// class field with its shared suggestion list, messages, downloads, the copy button and the
+// spreadsheet library on demand.
 
-  function stilEkle() {
-    if (document.getElementById("kfn11-stil")) return;
-    document.head.appendChild(h("style", { id: "kfn11-stil", text: CSS }));
+var CSS = ".kfn-kart{border:2px solid #000;border-radius:8px;background:#fff;padding:10px 14px;margin:12px 0}" +
+  ".kfn-kart.tamam{opacity:.55}" +
+  ".kfn-birak{border:3px dashed #000;border-radius:8px;padding:18px;text-align:center;background:#f4f7ff;cursor:pointer;grid-column:1/-1}" +
+  ".kfn-birak.ustunde{background:#fff3cd}.kfn-birak:focus{outline:3px solid #003c8f}" +
+  ".kfn-tablo{overflow-x:auto}.kfn-t{border-collapse:collapse;width:100%}" +
+  ".kfn-t th,.kfn-t td{border:1px solid #666;padding:4px 6px;text-align:left;vertical-align:top}" +
+  ".kfn-t th{background:#eee}.kfn-t td button{min-height:40px;min-width:40px}" +
+  ".kfn-kopya{display:grid;grid-template-columns:160px 1fr auto;gap:8px;align-items:start;margin:6px 0}" +
+  "@media (max-width:700px){.kfn-kopya{grid-template-columns:1fr}}" +
+  ".kfn-kopyalandi{background:#2e7d32!important;color:#fff!important}" +
+  ".kfn-uyari{background:#fff3cd;border:1px solid #e0c56e;padding:8px 10px;border-radius:6px;margin:8px 0}" +
+  ".kfn-izgara{display:grid;grid-template-columns:repeat(auto-fill,minmax(220px,1fr));gap:10px;margin:10px 0}" +
+  ".kfn-izgara label{display:flex;flex-direction:column;gap:4px}" +
+  ".kfn-izgara input,.kfn-izgara select{min-height:40px;font-size:16px}" +
+  ".kfn-genis{grid-column:1/-1}.kfn-izgara textarea{font-size:16px}.kfn-kucuk{font-size:14px;color:#333}";
+
+function stilEkle() {
+  if (document.getElementById("kfn11-stil")) return;
+  document.head.appendChild(h("style", { id: "kfn11-stil", text: CSS }));
+}
+
+function mesaj(metin, hataMi) { msg(metin, hataMi ? "err" : undefined); }
+
+// Opens a tool screen: portrait printing, the screen's record as the open entry (no basis line),
+// the sidebar redrawn, the work area emptied, the title and a hidden message line. Gives the area.
+function cerceve(id, baslik) {
+  stilEkle();
+  var w = ZV.ekran.ac({ cur: { id: id, baslik: baslik, kaynak: "" } });
+  w.appendChild(h("h2", { text: baslik }));
+  w.appendChild(ZV.kabuk.mesajAlani());
+  return w;
+}
+
+// A class text field; every field shares one suggestion list of the ready classes, filled anew
+// each time a field is made.
+function sinifAlani(deger) {
+  var liste = document.getElementById("kfnDLSinif");
+  if (!liste) {
+    liste = h("datalist", { id: "kfnDLSinif" });
+    document.body.appendChild(liste);
   }
+  liste.textContent = "";
+  KFN.hazirSiniflar().forEach(function (k) { liste.appendChild(h("option", { value: k })); });
+  var girdi = h("input", { type: "text", list: "kfnDLSinif", placeholder: "ör. 9-A", autocomplete: "off" });
+  girdi.value = ZV.metin(deger);
+  return girdi;
+}
 
-  function mesaj(metin, hataMi) { window.msg(metin, hataMi ? "err" : undefined); }
+// The data as a file: an object URL on a temporary link, clicked, both released after 3 seconds.
+function indir(veri, ad, tur) {
+  var adres = URL.createObjectURL(veri instanceof Blob ? veri : new Blob([veri], { type: tur || "application/octet-stream" }));
+  var bag = h("a", { href: adres, download: ad, hidden: true });
+  document.body.appendChild(bag);
+  bag.click();
+  setTimeout(function () { bag.remove(); URL.revokeObjectURL(adres); }, 3000);
+}
 
-  // Opens a tool screen: portrait printing, the screen's record as the open entry (no basis line),
-  // the sidebar redrawn, the work area emptied, the title and a hidden message line. Gives the area.
-  function cerceve(id, baslik) {
-    stilEkle();
-    var w = ZV.ekran.ac({ cur: { id: id, baslik: baslik, kaynak: "" } });
-    w.appendChild(h("h2", { text: baslik }));
-    w.appendChild(ZV.kabuk.mesajAlani());
-    return w;
+// JSON files are indented by one blank per level.
+function jsonIndir(nesne, ad) { indir(JSON.stringify(nesne, null, 1), ad, "application/json"); }
+
+// Copies through the clipboard interface, else through a hidden text area and the copy command.
+function kopyala(metin) {
+  function eski() {
+    var alan = h("textarea", { "aria-hidden": "true", style: "position:fixed;left:-9999px;top:0" });
+    alan.value = metin;
+    document.body.appendChild(alan);
+    alan.select();
+    var tamam = false;
+    try { tamam = document.execCommand("copy"); } catch (e) { tamam = false; }
+    alan.remove();
+    if (!tamam) throw new Error("kopyalanamadı");
   }
+  var pano = navigator.clipboard;
+  if (!pano || typeof pano.writeText !== "function") return Promise.resolve().then(eski);
+  return pano.writeText(metin).catch(eski);
+}
 
-  // A class text field; every field shares one suggestion list of the ready classes, filled anew
-  // each time a field is made.
-  function sinifAlani(deger) {
-    var liste = document.getElementById("kfnDLSinif");
-    if (!liste) {
-      liste = h("datalist", { id: "kfnDLSinif" });
-      document.body.appendChild(liste);
-    }
-    liste.textContent = "";
-    KFN.hazirSiniflar().forEach(function (k) { liste.appendChild(h("option", { value: k })); });
-    var girdi = h("input", { type: "text", list: "kfnDLSinif", placeholder: "ör. 9-A", autocomplete: "off" });
-    girdi.value = ZV.metin(deger);
-    return girdi;
-  }
+// A button that copies the text `metinVer()` gives and says so for 1.4 seconds.
+function kopyaDugmesi(etiket, metinVer) {
+  var d = h("button", { type: "button", "class": "sec" }, etiket);
+  d.addEventListener("click", function () {
+    kopyala(ZV.metin(metinVer())).then(function () {
+      d.textContent = "Kopyalandı ✓";
+      d.classList.add("kfn-kopyalandi");
+      setTimeout(function () { d.textContent = etiket; d.classList.remove("kfn-kopyalandi"); }, 1400);
+    }, function () { mesaj("Kopyalanamadı; metni elle seçip kopyalayın.", true); });
+  });
+  return d;
+}
 
-  // The data as a file: an object URL on a temporary link, clicked, both released after 3 seconds.
-  function indir(veri, ad, tur) {
-    var adres = URL.createObjectURL(veri instanceof Blob ? veri : new Blob([veri], { type: tur || "application/octet-stream" }));
-    var bag = h("a", { href: adres, download: ad, hidden: true });
-    document.body.appendChild(bag);
-    bag.click();
-    setTimeout(function () { bag.remove(); URL.revokeObjectURL(adres); }, 3000);
-  }
+// The spreadsheet library, loaded by the class-list reader's loader on first use.
+function xlsx() {
+  return ZVEK.tabloOkuyucu().catch(function () { throw new Error("Excel yazıcı yüklenemedi."); });
+}
 
-  // JSON files are indented by one blank per level.
-  function jsonIndir(nesne, ad) { indir(JSON.stringify(nesne, null, 1), ad, "application/json"); }
-
-  // Copies through the clipboard interface, else through a hidden text area and the copy command.
-  function kopyala(metin) {
-    function eski() {
-      var alan = h("textarea", { "aria-hidden": "true", style: "position:fixed;left:-9999px;top:0" });
-      alan.value = metin;
-      document.body.appendChild(alan);
-      alan.select();
-      var tamam = false;
-      try { tamam = document.execCommand("copy"); } catch (e) { tamam = false; }
-      alan.remove();
-      if (!tamam) throw new Error("kopyalanamadı");
-    }
-    var pano = navigator.clipboard;
-    if (!pano || typeof pano.writeText !== "function") return Promise.resolve().then(eski);
-    return pano.writeText(metin).catch(eski);
-  }
-
-  // A button that copies the text `metinVer()` gives and says so for 1.4 seconds.
-  function kopyaDugmesi(etiket, metinVer) {
-    var d = h("button", { type: "button", "class": "sec" }, etiket);
-    d.addEventListener("click", function () {
-      kopyala(ZV.metin(metinVer())).then(function () {
-        d.textContent = "Kopyalandı ✓";
-        d.classList.add("kfn-kopyalandi");
-        setTimeout(function () { d.textContent = etiket; d.classList.remove("kfn-kopyalandi"); }, 1400);
-      }, function () { mesaj("Kopyalanamadı; metni elle seçip kopyalayın.", true); });
-    });
-    return d;
-  }
-
-  // The spreadsheet library, loaded by the class-list reader's loader on first use.
-  function xlsx() {
-    return ZVEK.tabloOkuyucu().catch(function () { throw new Error("Excel yazıcı yüklenemedi."); });
-  }
-
-  KFN.stilEkle = stilEkle;
-  KFN.mesaj = mesaj;
-  KFN.cerceve = cerceve;
-  KFN.sinifAlani = sinifAlani;
-  KFN.indir = indir;
-  KFN.jsonIndir = jsonIndir;
-  KFN.kopyala = kopyala;
-  KFN.kopyaDugmesi = kopyaDugmesi;
-  KFN.xlsx = xlsx;
-})(window.ZV, window.ZVEK, window.KFN = window.KFN || {}, window.h);
+KFN.stilEkle = stilEkle;
+KFN.mesaj = mesaj;
+KFN.cerceve = cerceve;
+KFN.sinifAlani = sinifAlani;
+KFN.indir = indir;
+KFN.jsonIndir = jsonIndir;
+KFN.kopyala = kopyala;
+KFN.kopyaDugmesi = kopyaDugmesi;
+KFN.xlsx = xlsx;

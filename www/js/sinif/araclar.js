@@ -1,42 +1,41 @@
-(function (ZV, ZVEK) {
-  "use strict";
-  // The class-list tools (class lists, records, sociometry, risk map): each registers its catalogue
-  // entry and its screen with `ZVEK.arac`. When the document has been parsed, the subsystem's step
-  // (started by ekler.js) adds the class-list forms and extensions, puts the tools' entries into the
-  // catalogue, applies the package filter, claims the tools' screens, refuses ids the package lacks
-  // and starts binding class and student suggestions to the work area's fields.
+import { ZV, ZVEK } from "../kabuk/nesneler.js";
+import { msg, cats } from "../kabuk/kabuk.js";
+import { katalog } from "../kabuk/katalog.js";
 
-  var YOK = "Bu bölüm bu pakette yok.";
-  var araclar = [];
+// The class-list tools (class lists, records, sociometry, risk map): each registers its catalogue
+// entry and its screen with `ZVEK.arac`. When the document has been parsed, the subsystem's step
+// (started by ekler.js) adds the class-list forms and extensions, puts the tools' entries into the
+// catalogue, applies the package filter, claims the tools' screens, refuses ids the package lacks
+// and starts binding class and student suggestions to the work area's fields.
 
-  // A tool: its catalogue entry (registered unless its id is already present) and the function that
-  // draws its screen into the work area, given the id and the work area.
-  function arac(kayit, ekran) { araclar.push({ kayit: kayit, ekran: ekran }); }
+var YOK = "Bu bölüm bu pakette yok.";
+var araclar = [];
 
-  function kanca() {
-    if (window.__zvekSel) return;
-    ZVEK.formlariGenislet();
-    araclar.forEach(function (a) { if (!ZV.get(a.kayit.id)) ZV.T.push(a.kayit); });
-    ZV.paket.suz();
-    araclar.forEach(function (a) {
-      ZV.ekran.sahiplen(a.kayit.id, "sinif", function (w, t) { return a.ekran(t.id, w); }, { katalogsuz: true });
-    });
-    ZV.kanca.ekle("acilmadan", function (id) {
-      if (ZV.get(id)) return true;
-      window.msg(YOK, "err");
-      return false;
-    });
-    window.__zvekSel = true;
-    window.cats();
-    ZV.paket.anaEkraniYenile();
-    ZVEK.gozcuKur();
-    ZVEK.doldurKutusuKur();
-    ZVEK.kayitlariTasi();
-    ZVEK.kayitDinle();
-  }
+// A tool: its catalogue entry (registered unless its id is already present) and the function that
+// draws its screen into the work area, given the id and the work area.
+function arac(kayit, ekran) { araclar.push({ kayit: kayit, ekran: ekran }); }
 
-  ZVEK.arac = arac;
-  ZVEK.kanca = kanca;
-  ZVEK.paketSuz = function () { ZV.paket.suz(); };
-  ZVEK.anaEkraniYenile = function () { ZV.paket.anaEkraniYenile(); };
-})(window.ZV, window.ZVEK = window.ZVEK || {});
+function kanca() {
+  ZVEK.formlariGenislet();
+  araclar.forEach(function (a) { katalog.ekle(a.kayit, "sinif"); });
+  ZV.paket.suz();
+  araclar.forEach(function (a) {
+    ZV.ekran.sahiplen(a.kayit.id, "sinif", function (w, t) { return a.ekran(t.id, w); }, { katalogsuz: true });
+  });
+  ZV.kanca.ekle("acilmadan", function (id) {
+    if (ZV.get(id)) return true;
+    msg(YOK, "err");
+    return false;
+  });
+  cats();
+  ZV.paket.anaEkraniYenile();
+  ZVEK.gozcuKur();
+  ZVEK.doldurKutusuKur();
+  ZVEK.kayitlariTasi();
+  ZVEK.kayitDinle();
+}
+
+ZVEK.arac = arac;
+ZVEK.kanca = kanca;
+ZVEK.paketSuz = function () { ZV.paket.suz(); };
+ZVEK.anaEkraniYenile = function () { ZV.paket.anaEkraniYenile(); };
