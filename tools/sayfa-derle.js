@@ -18,12 +18,6 @@ const GIRISLER = { 'js/kuzeyfeni-bas': 'js/bas.js', 'js/kuzeyfeni': 'js/main.js'
 const KOK_BETIKLERI = ['rehberlik-ek.js', 'planlar.js', 'planlar-ui.js', 'paket.js', 'ekler.js', 'bep-havuz.js',
   'cz-cozumle.js'];
 const TASINACAK_DIGER = ['yukle.html', 'sw.js', 'gizlilik.html', 'manifest.webmanifest', 'xlsx.js'];
-// The offline worker also keeps these files of the package (the last four belong to the web installation).
-const SAKLANACAK_DIGER = ['./', 'nasil-calisir.js', 'gizlilik.html', 'lib/yerel.json', 'lib/pdfjs/pdf.min.mjs',
-  'lib/pdfjs/pdf.worker.min.mjs', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'qr.js', 'jsqr.js', 'xlsx.js',
-  'planlar.js', 'planlar-ui.js', 'bep-havuz.js', 'cz-cozumle.js', 'ekler.js', 'rehberlik-ek.js', 'paket.js',
-  'olcme-kutuphanesi.js', 'olcme-kitaplar.json.gz', 'depo-ayir.js', 'pwa-kur.js', 'kurulum.html', 'icon-180.png'];
-
 function yazDegistiyse(yol, icerik) {
   const veri = Buffer.isBuffer(icerik) ? icerik : Buffer.from(icerik);
   try {
@@ -63,10 +57,11 @@ function sayfaDosyalari(html) {
 
 // The precache list of the offline worker: the page's own files in index.html's order, then the rest.
 function isciYaz(sw, sayfa) {
-  const liste = [...new Set([...sayfa, ...SAKLANACAK_DIGER])];
-  const satir = /^var ONCEDEN = \[[^\]]*\];$/m;
-  if (!satir.test(sw)) throw new Error('sw.js has no one-line ONCEDEN list');
-  return sw.replace(satir, `var ONCEDEN = ${JSON.stringify(liste)};`);
+  const satir = /^var ONCEDEN = (\[[^\]]*\]);$/m;
+  const m = satir.exec(sw);
+  if (!m) throw new Error('sw.js has no one-line ONCEDEN list');
+  const liste = [...new Set([...sayfa, ...JSON.parse(m[1])])];
+  return sw.replace(satir, () => `var ONCEDEN = ${JSON.stringify(liste)};`);
 }
 
 // The source map names each module by its path under js/, as seen from the bundle beside it.

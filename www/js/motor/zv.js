@@ -1,5 +1,5 @@
 import { ZV } from "../kabuk/nesneler.js";
-import { MEB } from "../hesap/meb.js";
+import { MEB } from "../yillik/meb.js";
 import { katalog } from "../kabuk/katalog.js";
 
 // Document engine core: the template catalogue, the date, case and heading rules every builder
