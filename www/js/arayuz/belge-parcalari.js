@@ -54,3 +54,5 @@ function metinAlani(f, k, etiket, guncelle, ph) {
 }
 
 ZVX.belge = { planBasligi: planBasligi, ofisNotu: ofisNotu, rehberProfili: rehberProfili, imzaBlogu: imzaBlogu, alan: alan, metinAlani: metinAlani };
+
+export { planBasligi, ofisNotu, rehberProfili, imzaBlogu, alan, metinAlani };

@@ -108,3 +108,5 @@ function wizard(arac) {
 
 ZVX.ui = ZVX.ui || {};
 ZVX.ui.wizard = function (arac) { wizard(arac); };
+
+export { wizard as sihirbaz };

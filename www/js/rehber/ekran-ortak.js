@@ -1,5 +1,6 @@
-import { ZV, ZVEK, KFN } from "../kabuk/nesneler.js";
+import { ZV, KFN } from "../kabuk/nesneler.js";
 import { h, msg } from "../kabuk/kabuk.js";
+import * as dosyaOku from "../sinif/dosya-oku.js";
 
 // The pieces every counsellor tool screen is made of: the style sheet, the screen frame, the
 // class field with its shared suggestion list, messages, downloads, the copy button and the
@@ -97,7 +98,7 @@ function kopyaDugmesi(etiket, metinVer) {
 
 // The spreadsheet library, loaded by the class-list reader's loader on first use.
 function xlsx() {
-  return ZVEK.tabloOkuyucu().catch(function () { throw new Error("Excel yazıcı yüklenemedi."); });
+  return dosyaOku.tabloOkuyucu().catch(function () { throw new Error("Excel yazıcı yüklenemedi."); });
 }
 
 KFN.stilEkle = stilEkle;

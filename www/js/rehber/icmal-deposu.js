@@ -1,4 +1,5 @@
-import { ZV, DEPO, KFN, KFN11, ZVEK } from "../kabuk/nesneler.js";
+import { ZV, DEPO, KFN, KFN11 } from "../kabuk/nesneler.js";
+import * as kayitDefteri from "../sinif/kayit-defteri.js";
 
 // The school summary's store `kfn_icmal_v1`: school year + "|" + class → the report record as the
 // file held it, the newer file of a class and year replacing the older. Files come from other
@@ -33,7 +34,7 @@ function sayiRet(ne, v) {
 }
 function isAdi(id) {
   var is = KFN.ISLER.filter(function (i) { return i.id === id; })[0];
-  var ad = is ? is.ad : (ZVEK && ZVEK.kayitEtiketi && ZVEK.kayitEtiketi(id)) || id;
+  var ad = is ? is.ad : kayitDefteri.kayitEtiketi(id) || id;
   return "\"" + ad + "\"";
 }
 function alanAdi(kod) {

@@ -1,5 +1,7 @@
-import { ZV, ZVX, KFN, KFN11 } from "../kabuk/nesneler.js";
+import { ZV, KFN, KFN11 } from "../kabuk/nesneler.js";
 import { h, land } from "../kabuk/kabuk.js";
+import * as belgeParcalari from "../arayuz/belge-parcalari.js";
+import { sihirbaz } from "../arayuz/sihirbaz.js";
 
 // The screen "Okul Rehberlik İcmali": a two-step wizard. Step 1 takes the class report files
 // (dropped or chosen, several at once), keeps the newest of each class and year, lists what is
@@ -116,8 +118,8 @@ function dosyaAdimi(form, f, guncelle) {
 }
 
 function imzaAdimi(form, f, guncelle) {
-  form.appendChild(ZVX.belge.alan(f, "rehber", "Rehber öğretmen / psikolojik danışman", "text", "", guncelle));
-  form.appendChild(ZVX.belge.alan(f, "tarih", "Tarih", "date", "", guncelle));
+  form.appendChild(belgeParcalari.alan(f, "rehber", "Rehber öğretmen / psikolojik danışman", "text", "", guncelle));
+  form.appendChild(belgeParcalari.alan(f, "tarih", "Tarih", "date", "", guncelle));
   var not = h("textarea", { name: "not", rows: "5" });
   not.value = metin(f.not);
   not.addEventListener("input", function () { f.not = not.value; guncelle(); });
@@ -125,7 +127,7 @@ function imzaAdimi(form, f, guncelle) {
 }
 
 function ekran(id) {
-  ZVX.ui.wizard({
+  sihirbaz({
     id: id,
     baslik: BASLIK,
     dosyaAdi: "Okul Rehberlik İcmali",

@@ -1,5 +1,7 @@
-import { ZV, ZVEK, KFN, KFN11 } from "../kabuk/nesneler.js";
+import { ZV, KFN, KFN11 } from "../kabuk/nesneler.js";
 import { ZV_PAKET } from "../../paket.js";
+import * as kayitDefteri from "../sinif/kayit-defteri.js";
+import * as sinifDeposu from "../sinif/sinif-deposu.js";
 
 // What the counsellor tools share as data and rules: the module version, the month list of a
 // school year, the nine work types a report shows, the twelve risk areas, the school-year range,
@@ -36,7 +38,7 @@ var metin = ZV.metin;
 
 // 2026-2027 → 2026-09-01 … 2027-08-31; a text that does not begin with a year gives the school
 // year of today (the record log's rule, so the counts and the log screen agree).
-function yilAraligi(egitimYili) { var a = ZVEK.yilAraligi(egitimYili); return { bas: a.bas, son: a.son }; }
+function yilAraligi(egitimYili) { var a = kayitDefteri.yilAraligi(egitimYili); return { bas: a.bas, son: a.son }; }
 
 // "2026-09-14" → "Eylül"; a date without a month number → "".
 function ayAdi(iso) {
@@ -50,12 +52,12 @@ function egitimYili() { return metin(ZV.egitimYili()) || "2026-2027"; }
 // A year field left empty stands for the current school year.
 function yilVeya(ey) { return metin(ey).trim() || egitimYili(); }
 
-function sinifNorm(s) { return ZVEK.sinifNorm(s); }
+function sinifNorm(s) { return sinifDeposu.sinifNorm(s); }
 // The class keys of the store that are not waiting for a name, in class order.
-function hazirSiniflar() { return ZVEK.hazirAnahtarlar(); }
+function hazirSiniflar() { return sinifDeposu.hazirAnahtarlar(); }
 // A class that no class list holds, while lists exist.
-function listedeYok(s) { return ZVEK.listedeYok(s); }
-function sinifSirasi(a, b) { return ZVEK.sinifSirasi(metin(a), metin(b)); }
+function listedeYok(s) { return sinifDeposu.listedeYok(s); }
+function sinifSirasi(a, b) { return sinifDeposu.sinifSirasi(metin(a), metin(b)); }
 
 // "9 A" → "9-A", "2026/2027" → "2026-2027": letters (Turkish ones too), digits, "_", "." and "-"
 // stay; every other run becomes one hyphen, and no hyphen leads, trails or doubles.

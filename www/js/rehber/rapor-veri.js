@@ -1,5 +1,8 @@
-import { ZV, DEPO, ZVEK, KFN, KFN11 } from "../kabuk/nesneler.js";
+import { ZV, DEPO, KFN, KFN11 } from "../kabuk/nesneler.js";
 import { durum } from "../kabuk/kabuk.js";
+import * as kayitDefteri from "../sinif/kayit-defteri.js";
+import * as riskHaritasi from "../sinif/risk-haritasi.js";
+import * as sinifDeposu from "../sinif/sinif-deposu.js";
 
 // The report record of one class and school year, as the `.kfnrapor` file carries it to the
 // counsellor: counts of the guidance record log by work type and month, the risk map reduced to
@@ -24,7 +27,7 @@ function isaretsiz(s) { return s.slice(-ISARET.length) === ISARET ? s.slice(0, -
 
 function sayimlar(s, aralik) {
   var sayilar = {}, aylik = {};
-  ZVEK.kayitlar().forEach(function (k) {
+  kayitDefteri.kayitlar().forEach(function (k) {
     var t = metin(k.t);
     if (t < aralik.bas || t > aralik.son || KFN.sinifNorm(k.s) !== s) return;
     var id = metin(k.id);
@@ -40,7 +43,7 @@ function riskOzeti(s) {
   if (!r || KFN.sinifNorm(r.sinif) !== s) return null;
   // The marks of each pupil of the map's list, whether the map keeps them by pupil or, as older
   // maps did, by position.
-  var isaretler = ZVEK.riskAlanlari(r);
+  var isaretler = riskHaritasi.riskAlanlari(r);
   var ozet = { ogrenci: isaretler.length, riskli: 0, alanlar: {}, tarih: metin(r.tarih) };
   isaretler.forEach(function (isaretli) {
     isaretli.forEach(function (kod) { arttir(ozet.alanlar, kod); });
@@ -73,7 +76,7 @@ function raporVeri(sinif, egitimYili) {
   var say = sayimlar(s, KFN.yilAraligi(egitimYili));
   var risk = riskOzeti(s);
   var ys = yilSonu(s);
-  var mevcut = ZVEK.ogrenciler(s).length || (ys && pozitif(ys.kayit.mevcut)) || (risk && risk.ogrenci) || 0;
+  var mevcut = sinifDeposu.ogrenciler(s).length || (ys && pozitif(ys.kayit.mevcut)) || (risk && risk.ogrenci) || 0;
   var P = durum.P || {};
   return {
     tur: "kfnrapor",

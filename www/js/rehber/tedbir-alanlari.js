@@ -1,5 +1,7 @@
-import { ZV, ZVEK, KFN, ZVX } from "../kabuk/nesneler.js";
+import { ZV, KFN } from "../kabuk/nesneler.js";
 import { h, durum } from "../kabuk/kabuk.js";
+import * as sinifDeposu from "../sinif/sinif-deposu.js";
+import { sihirbaz } from "../arayuz/sihirbaz.js";
 
 // The pieces the counselling-measure forms' steps are made of: the class and student selectors,
 // text fields, growing row tables, goal cards and the subject boxes. Every piece writes into the
@@ -54,7 +56,7 @@ function alan(f, k, etiket, tur, guncelle, sonra) {
 function ogrenciDegeri(o) { return metin(o.ad) + (metin(o.no) ? " (" + metin(o.no) + ")" : ""); }
 function addan(deger) { return metin(deger).replace(/\s\([^()]*\)$/, "").trim(); }
 function ogrenciler(sinif) {
-  return ZVEK.ogrenciler(sinif).filter(function (o) { return o && typeof o === "object"; });
+  return sinifDeposu.ogrenciler(sinif).filter(function (o) { return o && typeof o === "object"; });
 }
 // Whether `ogrenci` names a pupil of the form's class as the selector gives it.
 function seciliMi(f) {
@@ -242,7 +244,7 @@ function yardim(f, kutu) {
 // practitioner is the profile's name.
 function formAc(o) {
   stilEkle();
-  ZVX.ui.wizard({
+  sihirbaz({
     id: o.id, baslik: o.baslik, kaynak: o.kaynak, defaults: o.varsayilan, prefill: false,
     yukle: function (f) {
       D.duzelt(f, o.varsayilan(), o.satirAlanlari);

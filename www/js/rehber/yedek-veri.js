@@ -1,5 +1,7 @@
-import { ZV, DEPO, ZVEK, KFN, KFN11 } from "../kabuk/nesneler.js";
+import { ZV, DEPO, KFN, KFN11 } from "../kabuk/nesneler.js";
 import { durum } from "../kabuk/kabuk.js";
+import * as sinifDeposu from "../sinif/sinif-deposu.js";
+import * as kayitDefteri from "../sinif/kayit-defteri.js";
 
 // What the encrypted files hold and what taking them in writes. A full backup is every local
 // storage key except the ones that never leave the device; a class transfer is one class's list,
@@ -76,8 +78,8 @@ function devirVeri(sinif) {
   return {
     tur: "devir",
     sinif: s,
-    liste: ZVEK.ogrenciler(s).map(function (o) { return { no: metin(o.no), ad: metin(o.ad) }; }),
-    kayitlar: s ? ZVEK.kayitlar().filter(function (k) { return k.s === s; }).map(devirSatiri) : [],
+    liste: sinifDeposu.ogrenciler(s).map(function (o) { return { no: metin(o.no), ad: metin(o.ad) }; }),
+    kayitlar: s ? kayitDefteri.kayitlar().filter(function (k) { return k.s === s; }).map(devirSatiri) : [],
     formlar: formlar,
     ogretmen: metin(P.ad).trim(),
     okul: metin(P.okul).trim()
@@ -105,7 +107,7 @@ function kayitAyikla(r, s) {
 function devirDenetle(D) {
   if (!duzNesne(D) || D.tur !== "devir" || typeof D.sinif !== "string") throw new Error(DEVIR_GECERSIZ);
   var s = KFN.sinifNorm(D.sinif);
-  if (!s || ZVEK.bekleyenMi(s) || !Array.isArray(D.liste) || !Array.isArray(D.kayitlar) || !duzNesne(D.formlar)) {
+  if (!s || sinifDeposu.bekleyenMi(s) || !Array.isArray(D.liste) || !Array.isArray(D.kayitlar) || !duzNesne(D.formlar)) {
     throw new Error(DEVIR_GECERSIZ);
   }
   var liste = D.liste.map(function (o) {
@@ -152,9 +154,9 @@ function devirAl(D, uzerine) {
   if (T.liste.length) {
     var gelen = {};
     ata(gelen, T.sinif, T.liste);
-    sonuc.liste = ZVEK.birlestir(gelen).ogrenci;
+    sonuc.liste = sinifDeposu.birlestir(gelen).ogrenci;
   }
-  sonuc.kayit = T.kayitlar.length ? ZVEK.kayitlariAl(T.kayitlar) : 0;
+  sonuc.kayit = T.kayitlar.length ? kayitDefteri.kayitlariAl(T.kayitlar) : 0;
   Object.keys(T.formlar).forEach(function (k) {
     if (!uzerine && korunurMu(DEPO.oku(k, null), T.sinif)) {
       sonuc.atlanan.push(k.slice(TASLAK.length));

@@ -2,9 +2,8 @@ import { ZV } from "../kabuk/nesneler.js";
 
 // What the single-page forms share: the blanks they leave, the trimmed value, the date field,
 // the class of a class-level form, the cutting of a typed row into cells, the signatures, the
-// school as subject and as addressee, and the registration of a record into ZV.kalip (katalog.js
-// puts the records into the catalogue in the sidebar order).
-ZV.kalip = ZV.kalip || {};
+// school as subject and as addressee, and the making of a record (its builder always gets a profile
+// and values; katalog.js puts the records into the catalogue in the sidebar order).
 
 var KISA = ZV.bos.iki;
 var AD_YERI = ZV.bos.sekiz;
@@ -37,10 +36,10 @@ function ogretmenImzasi(p) {
 // The school year of a yearly record, as typed in the form's "Eğitim-öğretim yılı" field.
 function yil(f) { return kirp(f.egitim_yili) || ZV.egitimYili(); }
 
-function kaydet(r) {
+function kalip(r) {
   var build = r.build;
   r.build = function (p, f) { return build(p || {}, f || {}); };
-  ZV.kalip[r.id] = r;
+  return r;
 }
 
 var okulKoku = ZV.okulKoku;
@@ -56,5 +55,5 @@ function muhatap(okul) {
 ZV.formKiti = {
   KISA: KISA, AD_YERI: AD_YERI, IMZA_SATIR_VARSAYILAN: IMZA_SATIR_VARSAYILAN, IMZA_SATIR_EN_COK: IMZA_SATIR_EN_COK,
   kirp: kirp, yaDa: yaDa, yil: yil, tarihAlani: tarihAlani, sinifAdi: sinifAdi, bol: bol,
-  ogretmenImzasi: ogretmenImzasi, kaydet: kaydet, okulAdi: okulAdi, muhatap: muhatap
+  ogretmenImzasi: ogretmenImzasi, kalip: kalip, okulAdi: okulAdi, muhatap: muhatap
 };

@@ -10,7 +10,9 @@ var yaDa = FK.yaDa;
 var tarihAlani = FK.tarihAlani;
 var bol = FK.bol;
 var ogretmenImzasi = FK.ogretmenImzasi;
-var kaydet = FK.kaydet;
+// The records of this family, in the order they are made.
+export const ozelEgitimFormlari = [];
+function kaydet(r) { ozelEgitimFormlari.push(FK.kalip(r)); }
 var muhatap = FK.muhatap;
 var kit = ZV.kit;
 

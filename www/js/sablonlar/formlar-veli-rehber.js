@@ -11,7 +11,9 @@ var kirp = FK.kirp;
 var yaDa = FK.yaDa;
 var tarihAlani = FK.tarihAlani;
 var sinifAdi = FK.sinifAdi;
-var kaydet = FK.kaydet;
+// The records of this family, in the order they are made.
+export const veliRehberFormlari = [];
+function kaydet(r) { veliRehberFormlari.push(FK.kalip(r)); }
 var okulAdi = FK.okulAdi;
 var kit = ZV.kit;
 

@@ -1,10 +1,14 @@
-import { ZV } from "../kabuk/nesneler.js";
 import { katalog } from "../kabuk/katalog.js";
+import { toplantiKaliplari } from "./toplanti.js";
+import { veliRehberFormlari } from "./formlar-veli-rehber.js";
+import { ozelEgitimFormlari } from "./formlar-ozel-egitim.js";
+import { yaziKalibi } from "../yazi/yazi-kurallari.js";
 
 // The engine's own templates enter the catalogue here, in the order the sidebar lists them: the
 // order of first appearance of the categories is the order of the sidebar's headings. The template
-// families (toplanti.js, the form files and the project templates) put their records into
-// ZV.kalip by id; an id whose family is not loaded is skipped.
+// families (the minutes, the form files, the letters screen) export their records; an id listed
+// here whose record no family makes (the project templates) is skipped, and a record that no line
+// here names is an error, as is one id made twice.
 var SIRA = [
   "rpd_karar",
   "veli_onam", "veli", "veli_davet", "veli_imza",
@@ -16,7 +20,12 @@ var SIRA = [
   "evde_takip", "evde_rapor", "deo_program", "deo_izleme", "deo_veli",
   "yazi"
 ];
-var kalip = ZV.kalip || {};
+var kalip = {};
+[].concat(toplantiKaliplari, veliRehberFormlari, ozelEgitimFormlari, [yaziKalibi]).forEach(function (r) {
+  if (kalip[r.id]) throw new Error("Şablon ailelerinde \"" + r.id + "\" iki kez var");
+  if (SIRA.indexOf(r.id) < 0) throw new Error("Şablon \"" + r.id + "\" katalog sırasında yok");
+  kalip[r.id] = r;
+});
 SIRA.forEach(function (id) {
   if (kalip[id]) katalog.ekle(kalip[id], "sablonlar");
 });

@@ -3,10 +3,9 @@ import { ZV } from "../kabuk/nesneler.js";
 // Meeting and commission minutes: the committee minutes (school safety, psychosocial team, guidance
 // commission), the guidance commission's decision list, the BEP unit minutes and the parent meeting
 // minutes, with the agenda, discussion and decision sections they share and the standard discussion
-// text written for each agenda item. The records go to ZV.kalip; katalog.js orders them.
+// text written for each agenda item. katalog.js puts the records in order.
 var K = ZV.kit;
 var U = ZV.U;
-ZV.kalip = ZV.kalip || {};
 
 var KISA = ZV.bos.iki;
 var SATIR = ZV.bos.yirmi;
@@ -217,11 +216,11 @@ var veli = {
   }
 };
 
-[
+export const toplantiKaliplari = [
   rpdKarar, veli, bep,
   kurul("omy", "Okul Güvenliği Toplantı Tutanağı", "omy_okul_guvenligi"),
   kurul("psiko", "Psikososyal Ekip Toplantı Tutanağı", "psikososyal_ekip"),
   kurul("rpd", "RPD Yürütme Komisyonu Toplantı Tutanağı", "rehberlik_komisyonu")
-].forEach(function (t) { ZV.kalip[t.id] = t; });
+];
 
 ZV.toplanti = { normalle: normalle, gundemBlok: gundemBlok, gorusmeBlok: gorusmeBlok, kararBlok: kararBlok };

@@ -96,3 +96,5 @@ function dosyaOku(dosya) {
 
 ZVEK.dosyaOku = dosyaOku;
 ZVEK.tabloOkuyucu = tabloOkuyucu;
+
+export { tabloOkuyucu };

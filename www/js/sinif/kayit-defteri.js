@@ -248,3 +248,5 @@ ZVEK.yilAraligi = yilAraligi;
 ZVEK.ayAraligi = ayAraligi;
 ZVEK.kayitDinle = dinle;
 ZVEK.AYLAR = AYLAR;
+
+export { etiket as kayitEtiketi, kayitlar, kayitlariAl, yilAraligi };

@@ -1,5 +1,6 @@
-import { ZV, ZVEK, ZVX } from "../kabuk/nesneler.js";
+import { ZV, ZVEK } from "../kabuk/nesneler.js";
 import { h, msg } from "../kabuk/kabuk.js";
+import * as belgeParcalari from "../arayuz/belge-parcalari.js";
 
 // The student list step of the class tools: a class from "Sınıf Listelerim" or a typed list, the
 // class text, the date, how names are shown, and the pupils one a line. Answers belong to the
@@ -67,7 +68,7 @@ function ogrenciAdimi(c, f, upd, o) {
   }
   sinifSec.value = acik();
 
-  var sinifAlani = ZVX.belge.alan(f, "sinif", "Sınıf/Şube", "text", "ör. 9-A", upd);
+  var sinifAlani = belgeParcalari.alan(f, "sinif", "Sınıf/Şube", "text", "ör. 9-A", upd);
   var listeEtiketi = document.createTextNode("");
   var liste = h("textarea", { name: "liste", rows: "8", style: "min-height:160px",
     placeholder: "Her satıra bir öğrenci: Okul No ve Ad Soyad (ör. 123 Ayşe Kaya)" });
@@ -135,7 +136,7 @@ function ogrenciAdimi(c, f, upd, o) {
 
   c.appendChild(h("label", {}, ["Sınıf listesi", sinifSec]));
   c.appendChild(sinifAlani);
-  c.appendChild(ZVX.belge.alan(f, "tarih", "Uygulama tarihi", "date", "", upd));
+  c.appendChild(belgeParcalari.alan(f, "tarih", "Uygulama tarihi", "date", "", upd));
   c.appendChild(adGosterimi);
   c.appendChild(h("div", { "class": "wide" }, uyari));
   c.appendChild(h("label", { "class": "wide" }, [listeEtiketi, liste]));

@@ -1,5 +1,6 @@
-import { ZV, ZVEK, ZVX } from "../kabuk/nesneler.js";
+import { ZV, ZVEK } from "../kabuk/nesneler.js";
 import { h } from "../kabuk/kabuk.js";
+import { sihirbaz } from "../arayuz/sihirbaz.js";
 
 // The screen of the class risk map: the class, then one row a pupil with the twelve areas as
 // check boxes and the planned work; the confidential report beside it.
@@ -69,5 +70,5 @@ ZVEK.arac({ id: ID, kat: "Rehberlik", baslik: BASLIK, kaynak: KAYNAK, alan: [], 
     // The profile fills the class guidance teacher's name only in that teacher's own program.
     ARAC.prefill = ZVEK.sinifSurumu();
     ZVEK.stilEkle();
-    ZVX.ui.wizard(ARAC);
+    sihirbaz(ARAC);
   });

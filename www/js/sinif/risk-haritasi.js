@@ -73,3 +73,5 @@ ZVEK.RISK = RISK;
 ZVEK.riskBuild = riskBuild;
 ZVEK.riskIsaretli = isaretli;
 ZVEK.riskAlanlari = riskAlanlari;
+
+export { riskAlanlari };

@@ -172,3 +172,5 @@ ZVEK.listedeYok = listedeYok;
 ZVEK.adlandir = adlandir;
 ZVEK.sinifSil = sil;
 ZVEK.tumunuSil = tumunuSil;
+
+export { ogrenciler, birlestir, bekleyenMi, karsilastir as sinifSirasi, listedeYok, hazirAnahtarlar, sinifNorm };

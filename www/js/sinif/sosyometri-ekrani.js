@@ -1,5 +1,7 @@
-import { ZV, ZVEK, ZVX, DEPO } from "../kabuk/nesneler.js";
+import { ZV, ZVEK, DEPO } from "../kabuk/nesneler.js";
 import { h } from "../kabuk/kabuk.js";
+import * as belgeParcalari from "../arayuz/belge-parcalari.js";
+import { sihirbaz } from "../arayuz/sihirbaz.js";
 
 // The screen of sociometry and "Kimdir Bu?": the class and the technique, the answer grids, the
 // evaluation; the scored report beside it and, for sociometry, the sociogram card with its PNG.
@@ -47,7 +49,7 @@ function adim1(c, f, upd) {
   c.appendChild(alanKutusu(f, "soru", "Sosyometrik soru (sosyometri)", "", 0, upd));
   c.appendChild(ZVEK.secimAlani("Seçim sayısı", "k", [1, 2, 3, 4, 5].map(function (x) { return [String(x), String(x)]; }),
     String(ZVEK.secimSayisi(f.k)), function (v) { f.k = Number(v); upd(); }));
-  var osoru = ZVX.belge.alan(f, "osoru", "Olumsuz soru (isteğe bağlı; kurumunuzun uygulamasına göre)", "text",
+  var osoru = belgeParcalari.alan(f, "osoru", "Olumsuz soru (isteğe bağlı; kurumunuzun uygulamasına göre)", "text",
     "Boş bırakılabilir. Ör. Grup çalışmasında birlikte olmak istemediğin arkadaşın kimdir?", upd);
   osoru.className = "wide";
   c.appendChild(osoru);
@@ -200,7 +202,7 @@ function adim3(c, f, upd) {
   guncelle = upd;
   simdiCiz();
   c.appendChild(alanKutusu(f, "yorum", "Değerlendirme ve planlanan çalışmalar (boşsa örnek metin yazılır)", "", 120, upd));
-  c.appendChild(ZVX.belge.alan(f, "ogretmen", "Sınıf rehber öğretmeni", "text", "", upd));
+  c.appendChild(belgeParcalari.alan(f, "ogretmen", "Sınıf rehber öğretmeni", "text", "", upd));
 }
 
 // The drawing as elements of the page: parsed as SVG, so a name is text whatever it holds.
@@ -247,5 +249,5 @@ ZVEK.arac({ id: ID, kat: "Rehberlik", baslik: BASLIK, kaynak: KAYNAK, alan: [], 
     // The profile fills the class guidance teacher's name only in that teacher's own program.
     ARAC.prefill = ZVEK.sinifSurumu();
     ZVEK.stilEkle();
-    ZVX.ui.wizard(ARAC);
+    sihirbaz(ARAC);
   });

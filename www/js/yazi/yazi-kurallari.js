@@ -226,8 +226,8 @@ function dosyaAdi(f) {
   return ad.replace(/[^A-Za-z0-9_çğıöşüÇĞIİÖŞÜ.\-]+/g, "_") + ".docx";
 }
 
-ZV.kalip = ZV.kalip || {};
-ZV.kalip.yazi = {
+// The catalogue record of the letters screen; katalog.js puts it in order.
+export const yaziKalibi = {
   id: "yazi", kat: "Yazı Şablonları", baslik: "Resmî Yazı ve Dilekçe Şablonları",
   kaynak: "Resmî Yazışmalarda Uygulanacak Usul ve Esaslar Hakkında Yönetmelik", alan: [], yazi: true,
   build: function () { return []; }
