@@ -1,7 +1,8 @@
 import { ZV, ZVX } from "./js/kabuk/nesneler.js";
+import { baslangic } from "./js/kabuk/index.js";
 
 // Plan tools: the subsystem's start (js/plan/), once the document has been parsed, before the
 // package filter, so the filter sees the tools' entries.
 export function planAraclariniBaslat() {
-  ZV.baslangic.ekle({ ad: "planAraclari", sonra: ["belgeHazir"], is: ZVX.araclariKaydet });
+  baslangic.ekle({ ad: "planAraclari", sonra: ["belgeHazir"], is: ZVX.araclariKaydet });
 }

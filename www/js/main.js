@@ -116,9 +116,10 @@ import { kabukAdimlari } from "./kabuk/kabuk-adimlari.js";
 import { planAraclariniBaslat } from "../planlar-ui.js";
 import { sinifListeleriniBaslat } from "../ekler.js";
 import { rehberAraclariniBaslat } from "../rehberlik-ek.js";
+import { baslangic } from "./kabuk/index.js";
 
 kabukAdimlari();
 planAraclariniBaslat();
 sinifListeleriniBaslat();
 rehberAraclariniBaslat();
-ZV.baslangic.baslat();
+baslangic.baslat();

@@ -1,5 +1,6 @@
 import { ZV, DEPO, ZVX } from "../kabuk/nesneler.js";
 import { h, durum } from "../kabuk/kabuk.js";
+import { ekranTablosu } from "../kabuk/index.js";
 
 // The step-by-step tool screen `ZVX.ui.wizard(tool)`: the tool's values (its defaults with the
 // saved record laid over them), a bar of named steps that each draw their own fields, a feedback
@@ -48,7 +49,7 @@ function wizard(arac) {
   });
   var w = document.getElementById("work");
   if (!w) return;
-  w = ZV.ekran.ac({ cur: kayit, F: f });
+  w = ekranTablosu.ac({ cur: kayit, F: f });
   var adimlar = h("div", { id: "zvxAdimlar", "class": "zvx-adimlar noprint", role: "group", "aria-label": "Adımlar" });
   var form = h("form", { id: "dform", "class": "form noprint", on: { submit: function (e) { e.preventDefault(); } } });
   var uyari = h("div", { id: "zvxUyari", "class": "noprint", "aria-live": "polite" });

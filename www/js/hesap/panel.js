@@ -1,5 +1,6 @@
 import { ZV, JX } from "../kabuk/nesneler.js";
 import { h } from "../kabuk/kabuk.js";
+import { ekranTablosu } from "../kabuk/index.js";
 
 // The account panel behind the header's account button, and the account status in the header.
 // The panel is drawn afresh from the module's state at every change (a run ending, a sign-in, a
@@ -139,4 +140,4 @@ function paint() {
 
 JX.panel = panel;
 JX.paint = paint;
-ZV.ekran.sahiplen({ ekran: "hesap" }, "hesap", function (w) { panel(w); });
+ekranTablosu.sahiplen({ ekran: "hesap" }, "hesap", function (w) { panel(w); });

@@ -1,5 +1,6 @@
 import { ZV } from "./nesneler.js";
 import { h, sagla, cats, profil } from "./kabuk.js";
+import { kancalar, ekranTablosu } from "./index.js";
 
 // The home screen (`home`): how many templates are ready, the four steps, and one button per
 // category that opens it in the list. Modules add their cards through the "anaSayfaKartlari" hook,
@@ -18,10 +19,10 @@ function kategoriyeGit(g) {
 }
 
 function home() {
-  var w = ZV.ekran.ac();
+  var w = ekranTablosu.ac();
   var baslik = h("h2", { text: "Hoş geldiniz" });
   w.appendChild(baslik);
-  setTimeout(function () { if (baslik.isConnected) ZV.kanca.calistir("anaSayfaKartlari", w); }, 0);
+  setTimeout(function () { if (baslik.isConnected) kancalar.calistir("anaSayfaKartlari", w); }, 0);
   w.appendChild(h("p", { id: "homeSay",
     text: ZV.T.length + " şablon hazır. " + ZV.egitimYili() + " eğitim-öğretim yılı, " + ZV.donem() + "." }));
   w.appendChild(h("p", { text: "1) Profilinizi bir kez girin. 2) Şablonu soldaki listeden (küçük ekranda ☰ düğmesinden " +
@@ -33,7 +34,7 @@ function home() {
     return h("button", { type: "button", on: { click: function () { kategoriyeGit(g); } } },
       g.kat + " (" + g.sablonlar.length + ")");
   })));
-  ZV.kanca.calistir("ekranCizildi", "home");
+  kancalar.calistir("ekranCizildi", "home");
 }
 
 sagla("home", home);

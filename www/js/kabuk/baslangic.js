@@ -78,5 +78,6 @@ function bittiMi(ad) { return !!biten[ad]; }
 // Names of declared steps still waiting: one that waits for a step nobody declares shows here.
 function bekleyenler() { return bekleyen.map(function (a) { return a.ad; }); }
 
-ZV.baslangic = { ekle: ekle, baslat: baslat, bittiMi: bittiMi, bekleyenler: bekleyenler };
+export const baslangic = { ekle: ekle, baslat: baslat, bittiMi: bittiMi, bekleyenler: bekleyenler };
+ZV.baslangic = baslangic;
 ZV.hazir = hazirSozu;

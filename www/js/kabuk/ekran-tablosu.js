@@ -55,3 +55,5 @@ E.sahiplen = sahiplen;
 E.idSahibi = idSahibi;
 E.bayrakSahibi = bayrakSahibi;
 E.ekranSahibi = ekranSahibi;
+
+export { E as ekranTablosu };

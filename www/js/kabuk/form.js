@@ -1,5 +1,6 @@
 import { ZV, DEPO } from "./nesneler.js";
 import { h, msg, sel, durum } from "./kabuk.js";
+import { kancalar, ekranTablosu } from "./index.js";
 
 // The generic template screen: the form built from the entry's fields, the live preview that
 // follows every keystroke, and the Word, PDF and print buttons. Every value is stored at once
@@ -139,7 +140,7 @@ function sablonAc(t) {
     var v = kayitli[k];
     if ((k !== "tarih" || tarihKalir) && v !== null && typeof v !== "object") durum.F[k] = v;
   });
-  var w = ZV.ekran.ac({ cur: t });
+  var w = ekranTablosu.ac({ cur: t });
   w.appendChild(h("h2", { "class": "noprint", text: t.baslik }));
   w.appendChild(h("p", { "class": "noprint", text: "Dayanak / durum: " + metin(t.kaynak) }));
   if (!K.profilTamam()) {
@@ -159,7 +160,7 @@ function sablonAc(t) {
   // The keyboard starts in the form's first field, not at the top of the page.
   var ilk = form.querySelector("input:not([type=hidden]),select,textarea");
   if (ilk) ilk.focus({ preventScroll: true });
-  ZV.kanca.calistir("formAcildi", t, durum.F, {
+  kancalar.calistir("formAcildi", t, durum.F, {
     form: form,
     // A module's suggested values: stored, then the form opens anew with them.
     uygula: function (f) {

@@ -60,4 +60,5 @@ function suz(ad, deger) {
 function varMi(ad) { return !!(noktalar[ad] && noktalar[ad].length); }
 
 ZV.guvenli = guvenli;
-ZV.kanca = { ekle: ekle, calistir: calistir, suz: suz, varMi: varMi };
+export const kancalar = { ekle: ekle, calistir: calistir, suz: suz, varMi: varMi };
+ZV.kanca = kancalar;

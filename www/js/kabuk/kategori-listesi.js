@@ -1,5 +1,6 @@
 import { ZV, DEPO } from "./nesneler.js";
 import { h, sagla, sel, durum } from "./kabuk.js";
+import { kancalar } from "./index.js";
 
 // The category list on the left (`cats`): the catalogue, or what the search box finds, grouped by
 // category in catalogue order; a category opens and closes on its header and remembers that in
@@ -28,7 +29,7 @@ function gruplar(liste) {
 
 // The user's own entries are kept at the end of the catalogue: removed and appended anew.
 function ozelleriYenile() {
-  var ozeller = ZV.kanca.suz("ozelBelgeler", null);
+  var ozeller = kancalar.suz("ozelBelgeler", null);
   if (!Array.isArray(ozeller)) return;
   var T = ZV.T;
   for (var i = T.length - 1; i >= 0; i--) if (T[i] && T[i].ozel) T.splice(i, 1);
@@ -59,7 +60,7 @@ function kategoriBlogu(g, acikMi, kutu) {
     }
   }, [g.kat + " (" + g.sablonlar.length + ") ", h("span", { "class": "pm", "aria-hidden": "true", text: acikMi ? "−" : "+" })]);
   if (g.kat !== "Tüm Evraklar") {
-    ZV.kanca.calistir("kategoriCubugu", ul, g.kat, function (oz) { sel("oz_" + (oz && oz.id !== undefined ? oz.id : oz)); });
+    kancalar.calistir("kategoriCubugu", ul, g.kat, function (oz) { sel("oz_" + (oz && oz.id !== undefined ? oz.id : oz)); });
   }
   return h("div", { "class": "cat" }, [baslik, ul]);
 }
@@ -73,19 +74,19 @@ function cats() {
   var acik = acikKategoriler();
   kutu.textContent = "";
   var bulunan = ZV.search(aranan).filter(Boolean);
-  var liste = ZV.kanca.suz("listeSuz", bulunan);
+  var liste = kancalar.suz("listeSuz", bulunan);
   if (!Array.isArray(liste)) liste = bulunan;
   var katlar = gruplar(liste);
   if (!aramaVar) {
-    (ZV.kanca.suz("bosKategoriler", []) || []).forEach(function (k) {
+    (kancalar.suz("bosKategoriler", []) || []).forEach(function (k) {
       var ad = typeof k === "string" ? k : k && k.ad;
       if (ad && !katlar.some(function (g) { return g.kat === ad; })) katlar.push({ kat: ad, sablonlar: [] });
     });
-    ZV.kanca.calistir("listeUstu", kutu);
+    kancalar.calistir("listeUstu", kutu);
   }
   katlar.forEach(function (g) { kutu.appendChild(kategoriBlogu(g, aramaVar || !!acik[g.kat], kutu)); });
   if (!liste.length) kutu.appendChild(h("p", { text: "Sonuç bulunamadı." }));
-  if (!aramaVar) ZV.kanca.calistir("listeAlti", kutu);
+  if (!aramaVar) kancalar.calistir("listeAlti", kutu);
 }
 
 sagla("cats", cats);

@@ -1,4 +1,5 @@
 import { ZV } from "./nesneler.js";
+import { kancalar } from "./index.js";
 
 // Small screens (up to 800 px wide): the category list folds away; the toggle button opens it.
 // After every screen change the list folds again and the work area comes into view; on a wide
@@ -43,7 +44,7 @@ function kur() {
     if (acilacak) K.$("q").focus();
   });
   listeyiAc(!kucukEkran());
-  ZV.kanca.ekle("ekranCizildi", ekrandanSonra);
+  kancalar.ekle("ekranCizildi", ekrandanSonra);
 }
 
 K.kucukEkran = kucukEkran;

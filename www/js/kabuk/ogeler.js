@@ -1,5 +1,6 @@
 import { ZV } from "./nesneler.js";
 import { h, sagla, cats, durum } from "./kabuk.js";
+import { ekranTablosu } from "./index.js";
 
 // The shell's message line `msg`, landscape printing `land`, and the one helper that opens a screen
 // in the work area.
@@ -51,4 +52,4 @@ sagla("msg", msg);
 var K = ZV.kabuk = ZV.kabuk || {};
 K.$ = $;
 K.mesajAlani = mesajAlani;
-ZV.ekran.ac = ekranAc;
+ekranTablosu.ac = ekranAc;

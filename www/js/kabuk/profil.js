@@ -1,6 +1,7 @@
 import { ZV, DEPO } from "./nesneler.js";
 import { h, sagla, msg, durum } from "./kabuk.js";
 import { LS } from "./durum.js";
+import { kancalar, ekranTablosu } from "./index.js";
 
 // The profile screen (`profil`): the user's name, school and the rest, entered once and used by
 // every document; saved trimmed under `LS`.
@@ -33,7 +34,7 @@ function hosGeldiniz() {
 
 function profil() {
   var P = durum.P;
-  var w = ZV.ekran.ac({ cur: null });
+  var w = ekranTablosu.ac({ cur: null });
   if (!K.profilTamam()) w.appendChild(hosGeldiniz());
   w.appendChild(h("h2", { text: "Profilim" }));
   w.appendChild(h("p", { text: "Bilgilerinizi bir kez girin; tüm belgeler bunlarla otomatik dolar. Bilgiler yalnızca bu cihazda saklanır." }));
@@ -65,7 +66,7 @@ function profil() {
       : "Profil kaydedildi. Soldaki listeden bir şablon seçebilirsiniz.");
   });
   w.appendChild(form);
-  ZV.kanca.calistir("ekranCizildi", "profil");
+  kancalar.calistir("ekranCizildi", "profil");
 }
 
 sagla("profil", profil);

@@ -1,5 +1,6 @@
 import { ZV } from "./nesneler.js";
 import { h, land, sagla } from "./kabuk.js";
+import { kancalar, ekranTablosu } from "./index.js";
 
 // `sel(id)`: opens a catalogue entry; every screen change of the page goes through here.
 //  1. An id claimed in the screen table opens its owner's screen, when the catalogue holds the id
@@ -17,7 +18,7 @@ var MODUL_BAYRAKLARI = ["ozel", "mevzuat", "yazi"];
 
 function sahibinEkrani(sahip, t) {
   var o = sahip.secenek;
-  var w = ZV.ekran.ac({ cur: o.hasOwnProperty("cur") ? o.cur : t, mesaj: !!o.mesaj });
+  var w = ekranTablosu.ac({ cur: o.hasOwnProperty("cur") ? o.cur : t, mesaj: !!o.mesaj });
   return ZV.guvenli(function () { return sahip.ciz(w, t); }, "\"" + sahip.ad + "\" ekranı (" + sahip.sahip + ")");
 }
 
@@ -30,19 +31,19 @@ function modulYok(w, t) {
 function ac(id) {
   land(false);
   var t = ZV.get(id);
-  var sahip = ZV.ekran.idSahibi(id);
+  var sahip = ekranTablosu.idSahibi(id);
   if (sahip && (t || sahip.secenek.katalogsuz)) return sahibinEkrani(sahip, t || { id: id });
-  if (!ZV.kanca.calistir("acilmadan", id)) return undefined;
+  if (!kancalar.calistir("acilmadan", id)) return undefined;
   if (!t) return undefined;
-  var bayrak = ZV.ekran.bayrakSahibi(t);
+  var bayrak = ekranTablosu.bayrakSahibi(t);
   if (bayrak) return sahibinEkrani(bayrak, t);
-  if (MODUL_BAYRAKLARI.some(function (b) { return t[b]; })) return modulYok(ZV.ekran.ac({ cur: t }), t);
+  if (MODUL_BAYRAKLARI.some(function (b) { return t[b]; })) return modulYok(ekranTablosu.ac({ cur: t }), t);
   return K.sablonAc(t);
 }
 
 K.modulYok = modulYok;
 sagla("sel", function sel(id) {
   var sonuc = ac(id);
-  ZV.kanca.calistir("ekranCizildi", "sel", id);
+  kancalar.calistir("ekranCizildi", "sel", id);
   return sonuc;
 });

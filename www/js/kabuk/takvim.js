@@ -1,5 +1,6 @@
 import { ZV } from "./nesneler.js";
 import { h, sagla } from "./kabuk.js";
+import { kancalar, ekranTablosu } from "./index.js";
 
 // The calendar screens (`evGo(view, option)`) and the catalogue entries flagged `evgo` that lead
 // to them. The views themselves ("tum": all documents by category and month; any other: the
@@ -7,7 +8,7 @@ import { h, sagla } from "./kabuk.js";
 // says they are not in this package.
 
 function ciz(w, view, option) {
-  var sahip = ZV.ekran.ekranSahibi("takvim");
+  var sahip = ekranTablosu.ekranSahibi("takvim");
   if (sahip) {
     ZV.guvenli(function () { sahip.ciz(w, view, option); }, "takvim ekranı");
     return;
@@ -17,11 +18,11 @@ function ciz(w, view, option) {
 }
 
 function evGo(view, option) {
-  ciz(ZV.ekran.ac({ cur: null, mesaj: true }), view, option);
-  ZV.kanca.calistir("ekranCizildi", "evGo");
+  ciz(ekranTablosu.ac({ cur: null, mesaj: true }), view, option);
+  kancalar.calistir("ekranCizildi", "evGo");
 }
 
-ZV.ekran.sahiplen({ bayrak: "evgo" }, "takvim", function (w, t) {
+ekranTablosu.sahiplen({ bayrak: "evgo" }, "takvim", function (w, t) {
   ciz(w, t.evgo === true ? "tum" : t.evgo);
 }, { cur: null, mesaj: true });
 

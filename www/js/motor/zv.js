@@ -1,6 +1,7 @@
 import { ZV } from "../kabuk/nesneler.js";
 import { MEB } from "../yillik/meb.js";
 import { katalog } from "../kabuk/katalog.js";
+import { kancalar } from "../kabuk/index.js";
 
 // Document engine core: the template catalogue, the date, case and heading rules every builder
 // shares, default form values, catalogue search and the builder kit. Builders return block lists;
@@ -160,7 +161,7 @@ function defaults(t) {
     if (!secenekli(a) || f[a.k]) return;
     f[a.k] = a.k === "donem" ? donem() : a.opts[0];
   });
-  return ZV.kanca.suz("varsayilanlar", f, t);
+  return kancalar.suz("varsayilanlar", f, t);
 }
 
 function build(id, p, f) {

@@ -1,5 +1,6 @@
 import { ZV, ZVX } from "../kabuk/nesneler.js";
 import { katalog } from "../kabuk/katalog.js";
+import { ekranTablosu } from "../kabuk/index.js";
 
 // The plan tools' registration list `ZVX.SABLONLAR`: each tool module adds {id, kat, baslik,
 // kaynak, ac} (ac draws the tool, usually through ZVX.ui.wizard). When the document has been
@@ -22,7 +23,7 @@ function ac(id) {
 function kaydet() {
   ZVX.SABLONLAR.forEach(function (s) {
     katalog.yoksaEkle({ id: s.id, kat: s.kat, baslik: s.baslik, kaynak: s.kaynak || "", alan: [], build: function () { return []; } }, "plan");
-    ZV.ekran.sahiplen(s.id, "plan", function () { s.ac(s.id); });
+    ekranTablosu.sahiplen(s.id, "plan", function () { s.ac(s.id); });
   });
 }
 

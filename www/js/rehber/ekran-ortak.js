@@ -1,6 +1,7 @@
 import { ZV, KFN } from "../kabuk/nesneler.js";
 import { h, msg } from "../kabuk/kabuk.js";
 import * as dosyaOku from "../sinif/dosya-oku.js";
+import { ekranTablosu } from "../kabuk/index.js";
 
 // The pieces every counsellor tool screen is made of: the style sheet, the screen frame, the
 // class field with its shared suggestion list, messages, downloads, the copy button and the
@@ -33,7 +34,7 @@ function mesaj(metin, hataMi) { msg(metin, hataMi ? "err" : undefined); }
 // the sidebar redrawn, the work area emptied, the title and a hidden message line. Gives the area.
 function cerceve(id, baslik) {
   stilEkle();
-  var w = ZV.ekran.ac({ cur: { id: id, baslik: baslik, kaynak: "" } });
+  var w = ekranTablosu.ac({ cur: { id: id, baslik: baslik, kaynak: "" } });
   w.appendChild(h("h2", { text: baslik }));
   w.appendChild(ZV.kabuk.mesajAlani());
   return w;

@@ -1,6 +1,7 @@
 import { ZV, KFN } from "../kabuk/nesneler.js";
 import { cats } from "../kabuk/kabuk.js";
 import { katalog } from "../kabuk/katalog.js";
+import { ekranTablosu } from "../kabuk/index.js";
 
 // The counsellor tools (report file, school summary, backup, target bank, measure forms) and the
 // edition switch: when the class-list step has run, the subsystem's step (started by
@@ -55,7 +56,7 @@ function kanca() {
   sirali.forEach(function (a) {
     var t = typeof a.kayit === "string" ? kayit(a.kayit) : a.kayit;
     if (tam || !a.yalnizTam) katalog.ekle(t, "rehber");
-    ZV.ekran.sahiplen(t.id, "rehber", function (w, g) { return a.ekran(g.id, w); });
+    ekranTablosu.sahiplen(t.id, "rehber", function (w, g) { return a.ekran(g.id, w); });
   });
   ZV.paket.haricSuz();
   ZV.paket.basligiYenile();

@@ -1,5 +1,6 @@
 import { ZV, EV } from "../kabuk/nesneler.js";
 import { h } from "../kabuk/kabuk.js";
+import { kancalar } from "../kabuk/index.js";
 
 // The this-week card of the home screen: what is due in the next seven days (late ones in red,
 // those within two days in yellow), each with a "Hazırla" button that opens its template, the
@@ -86,11 +87,11 @@ function home(w, bugunIso) {
   return kart;
 }
 
-ZV.kanca.ekle("anaSayfaKartlari", function (w) { home(w); });
+kancalar.ekle("anaSayfaKartlari", function (w) { home(w); });
 // Every entry of the list that opens counts as used: forms and tools alike (the calendar views
 // and own documents are no templates of the list).
-ZV.kanca.ekle("formAcildi", function (t) { if (t) EV.used(t.id); });
-ZV.kanca.ekle("ekranCizildi", function (ekran, id) {
+kancalar.ekle("formAcildi", function (t) { if (t) EV.used(t.id); });
+kancalar.ekle("ekranCizildi", function (ekran, id) {
   if (ekran !== "sel" || typeof id !== "string") return;
   if (H.katalog().some(function (t) { return t.id === id; })) EV.used(id);
 });

@@ -1,5 +1,6 @@
 import { ZV, DEPO, EV } from "../kabuk/nesneler.js";
 import { katalog } from "../kabuk/katalog.js";
+import { kancalar } from "../kabuk/index.js";
 
 // Templates described by data: every record of EVP.sablonlar that belongs to this program becomes a
 // catalogue template whose form comes from its field rows and whose document one generic builder
@@ -241,8 +242,8 @@ function build(s, p, f) {
 }
 
 // The records' defaults join every form's defaults; every opened form's lesson and class are kept.
-ZV.kanca.ekle("varsayilanlar", function (f, t) { return defs(t, f); });
-ZV.kanca.ekle("formAcildi", function (t, f) { ipucu(t, f); });
+kancalar.ekle("varsayilanlar", function (f, t) { return defs(t, f); });
+kancalar.ekle("formAcildi", function (t, f) { ipucu(t, f); });
 
 EV.init = init;
 // The configuration the main screen started the module with, for the module's other files.

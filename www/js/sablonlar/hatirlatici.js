@@ -1,4 +1,5 @@
 import { ZV, DEPO, EV } from "../kabuk/nesneler.js";
+import { baslangic } from "../kabuk/index.js";
 
 // Reminders and the calendar of documents: the reminder list (seeded once from the school-year
 // events, then the user's), when a reminder next falls, which template it prepares, what is due
@@ -220,7 +221,7 @@ function bildir(bugunIso) {
 }
 
 // The day's notification is checked once, a moment after the templates and reminders started.
-ZV.baslangic.ekle({ ad: "gunlukBildirim", sonra: ["sablonVerisi"], is: function () {
+baslangic.ekle({ ad: "gunlukBildirim", sonra: ["sablonVerisi"], is: function () {
   setTimeout(function () { ZV.guvenli(function () { bildir(); }, "günlük bildirim"); }, 1500);
 } });
 

@@ -1,5 +1,6 @@
 import { ZV, DEPO, EV } from "../kabuk/nesneler.js";
 import { h } from "../kabuk/kabuk.js";
+import { ekranTablosu } from "../kabuk/index.js";
 
 // "Tüm Evraklar": every template of the catalogue by category or by the months in which it is
 // usually needed, or only those of one month, with a search box; a group opens and closes on its
@@ -106,7 +107,7 @@ function tum(w, o) {
   return kutu;
 }
 
-ZV.ekran.sahiplen({ ekran: "takvim" }, "ev", function (w, view, option) {
+ekranTablosu.sahiplen({ ekran: "takvim" }, "ev", function (w, view, option) {
   if (view === "tum") tum(w, option && typeof option === "object" ? option : {});
   else EV.hatUI(w);
 });

@@ -1,5 +1,6 @@
 import { ZV, DEPO, ZVEK } from "../kabuk/nesneler.js";
 import { h, msg, sel, durum } from "../kabuk/kabuk.js";
+import { kancalar } from "../kabuk/index.js";
 
 // The box "Kayıtlardan doldur" before the form of the year-end report and the monthly report:
 // it counts the class's records of the school year (or of the chosen month) into the report.
@@ -73,7 +74,7 @@ function mevcutBagla(t, F, ortam) {
 }
 
 ZVEK.doldurKutusuKur = function () {
-  ZV.kanca.ekle("ekranCizildi", kutuEkle);
-  ZV.kanca.ekle("varsayilanlar", varsayilanlar);
-  ZV.kanca.ekle("formAcildi", mevcutBagla);
+  kancalar.ekle("ekranCizildi", kutuEkle);
+  kancalar.ekle("varsayilanlar", varsayilanlar);
+  kancalar.ekle("formAcildi", mevcutBagla);
 };

@@ -1,4 +1,5 @@
 import { ZV, ZVEK } from "../kabuk/nesneler.js";
+import { kancalar } from "../kabuk/index.js";
 
 // Class and student suggestions in every form and tool screen: a class field suggests the stored
 // classes, a student field the pupils of the class written in the same form (or of every class,
@@ -131,7 +132,7 @@ function bagla() {
 
 // After every screen and every change of the work area.
 function gozcuKur() {
-  ZV.kanca.ekle("ekranCizildi", bagla);
+  kancalar.ekle("ekranCizildi", bagla);
   var w = document.getElementById("work");
   if (w && window.MutationObserver) new MutationObserver(bagla).observe(w, { childList: true, subtree: true });
   bagla();

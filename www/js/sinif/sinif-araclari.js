@@ -1,6 +1,7 @@
 import { ZV, ZVEK } from "../kabuk/nesneler.js";
 import { msg, cats } from "../kabuk/kabuk.js";
 import { katalog } from "../kabuk/katalog.js";
+import { kancalar, ekranTablosu } from "../kabuk/index.js";
 
 // The class-list tools (class lists, records, sociometry, risk map): each registers its catalogue
 // entry and its screen with `ZVEK.arac`. When the document has been parsed, the subsystem's step
@@ -20,9 +21,9 @@ function kanca() {
   araclar.forEach(function (a) { katalog.ekle(a.kayit, "sinif"); });
   ZV.paket.suz();
   araclar.forEach(function (a) {
-    ZV.ekran.sahiplen(a.kayit.id, "sinif", function (w, t) { return a.ekran(t.id, w); }, { katalogsuz: true });
+    ekranTablosu.sahiplen(a.kayit.id, "sinif", function (w, t) { return a.ekran(t.id, w); }, { katalogsuz: true });
   });
-  ZV.kanca.ekle("acilmadan", function (id) {
+  kancalar.ekle("acilmadan", function (id) {
     if (ZV.get(id)) return true;
     msg(YOK, "err");
     return false;

@@ -1,5 +1,6 @@
 import { ZV, YZ } from "../kabuk/nesneler.js";
 import { durum } from "../kabuk/kabuk.js";
+import { ekranTablosu } from "../kabuk/index.js";
 
 // The letters entry (flag `yazi`): the letter screen gets the profile, the filter of the letters
 // a counsellor writes, and a letter to open at once, taken once from the global YZ_OPEN (the
@@ -14,7 +15,7 @@ function suzgec(ad, kat) {
   return YAZI_ANAHTARLARI.some(function (k) { return ZV.metin(ad).indexOf(k) >= 0; });
 }
 
-ZV.ekran.sahiplen({ bayrak: "yazi" }, "yazi", function (w, t) {
+ekranTablosu.sahiplen({ bayrak: "yazi" }, "yazi", function (w, t) {
   var acilacak = window.YZ_OPEN;
   window.YZ_OPEN = undefined;
   if (typeof YZ.ui !== "function") return ZV.kabuk.modulYok(w, t);
