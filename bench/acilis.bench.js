@@ -9,7 +9,8 @@ const { launchBrowser } = require('../tests/support/browser.js');
 const { median } = require('./olcum.js');
 
 const RUNS = Number(process.env.RUNS || 9);
-const WWW = path.join(__dirname, '..', 'www');
+// The page folder the launcher embeds: the bundler's output.
+const SAYFA = process.env.KUZEYFENI_SAYFA || path.join(__dirname, '..', 'build', 'native', 'sayfa');
 
 
 function folderBytes(dir) {
@@ -33,7 +34,7 @@ async function once(browser, url) {
   const drawn = await (await page.waitForFunction(
     () => document.querySelector('#work h2') && performance.now(), null, { polling: 'raf', timeout: 20000 })).jsonValue();
   const atFirstScreen = { bytes, requests };
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 20000 });
   await page.waitForLoadState('networkidle');
   const afterHooks = { bytes, requests };
   await context.close();
@@ -52,8 +53,8 @@ async function once(browser, url) {
     console.log(`runs: ${RUNS} (fresh context each, after one warm-up)`);
     console.log(`time to first screen: median ${median(ms).toFixed(0)} ms (min ${Math.min(...ms).toFixed(0)}, max ${Math.max(...ms).toFixed(0)})`);
     console.log(`bytes at first screen: median ${kb(median(runs.map(r => r.atFirstScreen.bytes)))} in ${median(runs.map(r => r.atFirstScreen.requests))} responses`);
-    console.log(`bytes once the package hooks ran: median ${kb(median(runs.map(r => r.afterHooks.bytes)))} in ${median(runs.map(r => r.afterHooks.requests))} responses`);
-    console.log(`page folder as embedded (libraries included): ${kb(folderBytes(WWW))}`);
+    console.log(`bytes once the page was ready: median ${kb(median(runs.map(r => r.afterHooks.bytes)))} in ${median(runs.map(r => r.afterHooks.requests))} responses`);
+    console.log(`page folder as embedded (libraries included): ${kb(folderBytes(SAYFA))}`);
   } finally {
     await browser.close();
     await launcher.stop();

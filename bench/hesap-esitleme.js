@@ -18,7 +18,7 @@ async function device(browser, launcher, service, email, register) {
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.goto(launcher.url + 'yukle.html');
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 30000 });
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 30000 });
   await page.click('#bHesap');
   await page.fill('#jxAdres', service.url);
   await page.click('#jxAdresKaydet');

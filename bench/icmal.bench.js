@@ -36,7 +36,7 @@ function files() {
     });
     const page = await context.newPage();
     await page.goto(launcher.url + 'yukle.html');
-    await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+    await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 20000 });
     await page.evaluate(() => KFN.xlsx());  // the library's first load is not what is measured
     const r = await page.evaluate(async ({ runs, texts }) => {
       const lap = async f => { const a = performance.now(); await f(); document.getElementById('work').getBoundingClientRect(); return performance.now() - a; };

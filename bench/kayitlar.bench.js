@@ -30,7 +30,7 @@ function log() {
     }, log());
     const page = await context.newPage();
     await page.goto(launcher.url + 'yukle.html');
-    await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+    await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 20000 });
     const r = await page.evaluate(runs => {
       const t = f => { const a = performance.now(); f(); document.getElementById('work').getBoundingClientRect(); return performance.now() - a; };
       const out = { fill: [], parse: [], open: [], form: [] };

@@ -16,7 +16,7 @@ const { median } = require('./olcum.js');
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(launcher.url + 'yukle.html');
-    await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+    await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 20000 });
     const r = await page.evaluate(async runs => {
       // 48 drafts of 100,000 characters: Turkish text, digits and JSON punctuation.
       const parca = 'Öğrenci görüşmesi; veli ile "devamsızlık" konuşuldu. 9-A, 2026-10-01. ';

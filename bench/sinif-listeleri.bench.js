@@ -38,7 +38,7 @@ async function openApp(browser, url, stored) {
   }, stored);
   const page = await context.newPage();
   await page.goto(url + 'yukle.html');
-  await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 20000 });
   return { context, page };
 }
 

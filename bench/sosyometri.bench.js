@@ -35,7 +35,7 @@ function values(n = 40) {
     }, values());
     const page = await context.newPage();
     await page.goto(launcher.url + 'yukle.html');
-    await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+    await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 20000 });
     const r = await page.evaluate(async runs => {
       const t = f => { const a = performance.now(); f(); document.getElementById('work').getBoundingClientRect(); return performance.now() - a; };
       const out = { hesap: [], svg: [], degisim: [], png: [], form: [] };
@@ -84,7 +84,7 @@ function values(n = 40) {
       }, values(n));
       const p = await ctx.newPage();
       await p.goto(launcher.url + 'yukle.html');
-      await p.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+      await p.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 20000 });
       const q = await p.evaluate(async ({ runs, n }) => {
         const kare = () => new Promise(r => requestAnimationFrame(() => setTimeout(r, 0)));
         const lay = () => document.getElementById('work').getBoundingClientRect();

@@ -78,7 +78,7 @@ async function measure(page, id, stored, fieldName) {
     });
     const page = await context.newPage();
     await page.goto(launcher.url + 'yukle.html');
-    await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+    await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 20000 });
     const largest = await page.evaluate(() => {
       const forms = window.ZV.T.filter(t => t && typeof t.build === 'function' &&
         !['evgo', 'ozel', 'sinav', 'yplan', 'belge', 'mevzuat', 'yazi', 'zvx'].some(f => t[f]));

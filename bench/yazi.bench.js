@@ -32,7 +32,7 @@ async function keystrokes(page, selector) {
     });
     const page = await context.newPage();
     await page.goto(launcher.url + 'yukle.html');
-    await page.waitForFunction(() => window.__kfn11 === true, null, { timeout: 20000 });
+    await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 20000 });
 
     // Opening the library: the list view drawn with every category open, and laid out.
     const opens = await page.evaluate(n => {
