@@ -89,6 +89,13 @@ async function derle({ kaynak, hedef, eklenti = [] }) {
     logLevel: 'silent',
     plugins: eklenti,
   });
+  // A warning here is a fault in the page (an import of a name its module does not export, a
+  // duplicate key, …): the build refuses it like an error.
+  if (sonuc.warnings.length) {
+    const e = new Error(`the page build has ${sonuc.warnings.length} warning(s)`);
+    e.errors = sonuc.warnings;
+    throw e;
+  }
   const yazilan = new Set();
   for (const cikti of sonuc.outputFiles) {
     const ad = path.relative(path.join(kaynak, '.derleme'), cikti.path).split(path.sep).join('/');

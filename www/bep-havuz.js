@@ -12,7 +12,7 @@ function satirlar(alanlar) {
   return Object.freeze(out);
 }
 
-window.ZV_BEP_HAVUZ = Object.freeze({
+export const ZV_BEP_HAVUZ = window.ZV_BEP_HAVUZ = Object.freeze({
   BEP: satirlar((ZVX.hedefAlanlari || {}).BEP),
   ZEP: satirlar((ZVX.hedefAlanlari || {}).ZEP)
 });

@@ -1,7 +1,7 @@
 // Package record of this edition: which member of the program family this build is and which
 // part of the shared template catalogue it keeps. Written JSON-style with one blank after each
 // colon: the launcher's package check looks for the edition key spelled exactly so.
-var ZV_PAKET = {
+export const ZV_PAKET = {
   "ad": "Kuzeyfeni",
   "surum": "1.1.7",
   "tur": "tam",

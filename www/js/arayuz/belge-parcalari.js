@@ -1,4 +1,5 @@
 import { ZV, ZVX } from "../kabuk/nesneler.js";
+import { ZV_PAKET } from "../../paket.js";
 import { h } from "../kabuk/kabuk.js";
 
 // Small pieces the plan tools' documents and screens share: the plan heading, the office note,
@@ -26,7 +27,7 @@ var REHBERLIK = /(^|\s)(rehber|rehberlik|pdr|psikolojik)(\s|$)/;
 function rehberProfili(p) {
   var b = ZV.metin((p || {}).brans).trim().toLocaleLowerCase("tr-TR");
   if (b) return REHBERLIK.test(b) && b.indexOf("sınıf") < 0;
-  return ((window.ZV_PAKET || {}).tur || "tam") === "tam";
+  return (ZV_PAKET.tur || "tam") === "tam";
 }
 
 // sutun: 2 or 4 names a row instead of three.

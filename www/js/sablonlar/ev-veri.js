@@ -11,7 +11,7 @@
 
 var KONTROL = "kontrol ediniz";
 
-window.EVP = {
+export const EVP = window.EVP = {
   versiyon: "2026-10-16",
   yil: "2026-2027",
   not: "Şablonlardaki metinler ve mevzuat özetleri programın kendi ifadesidir, resmî metin yerine " +

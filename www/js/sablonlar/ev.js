@@ -1,4 +1,5 @@
 import { ZV, DEPO, EV } from "../kabuk/nesneler.js";
+import { EVP } from "./ev-veri.js";
 import { katalog } from "../kabuk/katalog.js";
 import { kancalar } from "../kabuk/index.js";
 
@@ -19,7 +20,7 @@ var ayar = {};
 var metin = ZV.metin;
 function dolu(x) { return metin(x).trim() !== ""; }
 function zv() { return ayar.ZV || ZV; }
-function veri() { return window.EVP || {}; }
+function veri() { return EVP; }
 
 function profil() {
   var p = null;

@@ -1,4 +1,5 @@
 import { ZV } from "../kabuk/nesneler.js";
+import { DATA } from "./gundem-veri.js";
 const FK = ZV.formKiti;
 
 // The parent consent form, the parent-meeting invitation and signature list, the six guidance
@@ -158,7 +159,7 @@ var GIZLI_FORMLAR = ["gozlem", "rpd_yonlendirme"];
 // Read at build time, so that newer agenda data loaded later is used; a missing or malformed
 // group gives a form without rows rather than a broken page.
 function formSatirlari(anahtar) {
-  var d = window.DATA, formlar;
+  var d = DATA, formlar;
   try { formlar = d.kalipdepo_tamamlama.rehberlik_formlari.formlar; } catch (e) { return []; }
   var satirlar = formlar && Object.prototype.hasOwnProperty.call(formlar, anahtar) ? formlar[anahtar] : null;
   if (!Array.isArray(satirlar)) return [];

@@ -7,7 +7,7 @@
 
 var MEVZUAT = "https://www.mevzuat.gov.tr/";
 
-window.DATA = {
+export const DATA = window.DATA = {
   kaynaklar: {
     rpd_yonetmelik: {
       url: MEVZUAT, tarih: "2020-08-14",

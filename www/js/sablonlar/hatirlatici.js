@@ -1,4 +1,5 @@
 import { ZV, DEPO, EV } from "../kabuk/nesneler.js";
+import { EVP } from "./ev-veri.js";
 import { baslangic } from "../kabuk/index.js";
 
 // Reminders and the calendar of documents: the reminder list (seeded once from the school-year
@@ -20,7 +21,7 @@ var metin = ZV.metin;
 function kucuk(s) { return metin(s).toLocaleLowerCase("tr-TR"); }
 function iki(n) { return (n < 10 ? "0" : "") + n; }
 function ayar() { return (typeof EV.ayar === "function" && EV.ayar()) || {}; }
-function veri() { return window.EVP || {}; }
+function veri() { return EVP; }
 
 // A date of the calendar at noon, so that day differences survive summer time.
 function gunOku(iso) {

@@ -1,4 +1,5 @@
 import { ZV } from "../kabuk/nesneler.js";
+import { DATA } from "./gundem-veri.js";
 
 // Meeting and commission minutes: the committee minutes (school safety, psychosocial team, guidance
 // commission), the guidance commission's decision list, the BEP unit minutes and the parent meeting
@@ -11,7 +12,7 @@ var KISA = ZV.bos.iki;
 var SATIR = ZV.bos.yirmi;
 var KISA_AD = ZV.bos.sekiz;
 var metin = ZV.metin;
-function veri() { return window.DATA || {}; }
+function veri() { return DATA; }
 function tamamlama(ad) { return (veri().kalipdepo_tamamlama || {})[ad] || {}; }
 
 // Every agenda list is used in one shape: {madde, durum}.
