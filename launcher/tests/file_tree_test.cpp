@@ -64,92 +64,48 @@ TEST(EmbeddedTree, ListsOneLevelWithFoldersMarked) {
   EXPECT_EQ(lib[1].name, "yerel.json");
 }
 
-static std::string readSource(const std::string& name) {
-  std::ifstream in(std::filesystem::path(KFN_WWW_DIR) / name, std::ios::binary);
+static std::string readFile(const char* folder, const std::string& name) {
+  std::ifstream in(std::filesystem::path(folder) / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+static std::string readSource(const std::string& name) { return readFile(KFN_WWW_DIR, name); }
+static std::string readBuilt(const std::string& name) { return readFile(KFN_PAGE_DIR, name); }
 
-TEST(EmbeddedTree, CarriesThePageFolderByteForByte) {
+TEST(EmbeddedTree, CarriesTheBuiltPageFolderByteForByte) {
   const auto& tree = embeddedWww();
-  for (const char* name : {"paket.js", "icon-192.png", "js/kabuk/kok.js", "sw.js"}) {
+  for (const char* name : {"paket.js", "icon-192.png", "js/kuzeyfeni.js", "js/kuzeyfeni.js.map", "sw.js"}) {
     auto file = tree.read(name);
     ASSERT_TRUE(file) << name;
-    EXPECT_EQ(testing::contents(*file), readSource(name)) << name;
+    const std::string built = readBuilt(name);
+    EXPECT_FALSE(built.empty()) << name;
+    EXPECT_EQ(testing::contents(*file), built) << name;
     EXPECT_EQ(file->etag.front(), '"');
   }
+  // Files the build copies keep their bytes; the page's modules are carried only inside the bundles.
+  EXPECT_EQ(readBuilt("paket.js"), readSource("paket.js"));
+  EXPECT_FALSE(tree.read("js/main.js"));
 }
 
-// The carried application page loads runs of scripts as bundles: opened up again, the bundles
-// name every script of the page's own list in the same order, each file's lines in its block
-// (whole-line comments perhaps emptied), and nothing else of the page changed.
-TEST(EmbeddedTree, CarriesTheApplicationPageWithItsScriptsBundledInOrder) {
+// The carried application page is the source page with its two module entries replaced by their
+// bundles, each carried; nothing else of the page changes.
+TEST(EmbeddedTree, CarriesTheApplicationPageWithItsEntriesBundled) {
   const auto& tree = embeddedWww();
-  const std::string source = readSource("index.html");
   auto carried = tree.read("index.html");
   ASSERT_TRUE(carried);
-  const std::string page = testing::contents(*carried);
-
-  std::vector<std::string> expected, opened;
-  for (const auto& asset : pageAssets(source))
-    if (asset.script) expected.push_back(asset.path);
-  int bundles = 0;
-  std::string rebuilt = page;  // the carried page with each bundle's tag replaced by its files' tags
+  std::string page = testing::contents(*carried);
+  std::vector<std::string> scripts;
   for (const auto& asset : pageAssets(page)) {
     if (!asset.script) continue;
-    if (asset.path.rfind("js/toplu/", 0) != 0) {
-      opened.push_back(asset.path);
-      continue;
-    }
-    ++bundles;
-    auto file = tree.read(asset.path);
-    ASSERT_TRUE(file) << asset.path;
-    const std::string bundle = testing::contents(*file);
-    std::string tags;
-    for (std::size_t at = bundle.find("\n// "); at != std::string::npos; at = bundle.find("\n// ", at + 1)) {
-      const std::size_t end = bundle.find('\n', at + 1);
-      const std::string name = bundle.substr(at + 4, end - at - 4);
-      const std::string opening = "\ntry {\n";
-      if (bundle.compare(end, opening.size(), opening) != 0) continue;
-      opened.push_back(name);
-      tags += (tags.empty() ? "" : "\n") + ("<script src=\"" + name + "\"></script>");
-      // Line by line the file's own text, where a whole-line comment may have been left empty.
-      const std::string text = readSource(name);
-      EXPECT_FALSE(text.empty()) << name;
-      std::size_t at_bundle = end + opening.size(), at_text = 0;
-      for (int line = 1; at_text < text.size(); ++line) {
-        const std::size_t text_end = std::min(text.find('\n', at_text), text.size());
-        const std::size_t bundle_end = bundle.find('\n', at_bundle);
-        ASSERT_NE(bundle_end, std::string::npos) << name;
-        const std::string own = text.substr(at_text, text_end - at_text);
-        const std::string carried_line = bundle.substr(at_bundle, bundle_end - at_bundle);
-        const bool comment = own.find_first_not_of(" \t") != std::string::npos &&
-                             own.compare(own.find_first_not_of(" \t"), 2, "//") == 0;
-        EXPECT_TRUE(carried_line == own || (comment && carried_line.empty()))
-            << name << ":" << line << " carried as \"" << carried_line << "\"";
-        at_text = text_end + 1;
-        at_bundle = bundle_end + 1;
-      }
-    }
-    const std::string tag = "<script src=\"" + asset.path + "\"></script>";
-    rebuilt.replace(rebuilt.find(tag), tag.size(), tags);
+    scripts.push_back(asset.path);
+    EXPECT_TRUE(tree.read(asset.path)) << asset.path;
   }
-  EXPECT_GE(bundles, 2);
-  EXPECT_LT(pageAssets(page).size(), expected.size() / 4);
-  EXPECT_EQ(opened, expected);
-  // Blank lines and group comments between the bundled tags are all the page loses.
-  auto stripped = [](std::string text) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-      if (text.compare(at, 4, "<!--") == 0) {
-        at = text.find("-->", at) + 3;
-        continue;
-      }
-      if (text[at] != '\n') out += text[at];
-      ++at;
-    }
-    return out;
-  };
-  EXPECT_TRUE(stripped(rebuilt) == stripped(source));
+  EXPECT_EQ(scripts, (std::vector<std::string>{"js/kuzeyfeni-bas.js", "js/kuzeyfeni.js"}));
+  for (const auto& [bundle, entry] : {std::pair<std::string, std::string>{"js/kuzeyfeni-bas.js", "js/bas.js"},
+                                      {"js/kuzeyfeni.js", "js/main.js"}}) {
+    const std::string carriedTag = "<script src=\"" + bundle + "\"></script>";
+    page.replace(page.find(carriedTag), carriedTag.size(), "<script type=\"module\" src=\"" + entry + "\"></script>");
+  }
+  EXPECT_TRUE(page == readSource("index.html"));
 }
 
 TEST(DiskPaths, OnlyPlainRelativePartsAreLookedUp) {

@@ -30,7 +30,12 @@ if(script_count EQUAL 0 OR NOT script_lines_count EQUAL script_count OR NOT styl
   message(FATAL_ERROR "${script_lines_count} script and ${style_lines_count} stylesheet checks, "
                       "the page names ${script_count} and ${style_count}")
 endif()
-math(EXPR expected "23 + ${script_count} + ${style_count}")
+# The files the page build listed to be carried, one check each, besides the list itself, its
+# being non-empty, the three sibling files and the seven server checks.
+get_filename_component(page_dir "${PAGE}" DIRECTORY)
+file(STRINGS "${page_dir}/tasinacaklar.txt" carried)
+list(LENGTH carried carried_count)
+math(EXPR expected "12 + ${carried_count} + ${script_count} + ${style_count}")
 if(NOT passed_count EQUAL expected)
   message(FATAL_ERROR "${passed_count} passed checks, expected ${expected}")
 endif()

@@ -20,6 +20,7 @@ class SelfTestPackage : public ::testing::Test {
       package.write(name, "x");
     package.write("yukle.html", "<title>Kuzeyfeni</title>Pergelim – Yükleniyor… ./index.html");
     package.write("paket.js", R"({"ad": "Kuzeyfeni", "surum": "1.1.7", "tur": "tam"})");
+    package.write("tasinacaklar.txt", "index.html\nyukle.html\nsw.js\npaket.js\nekler.js\n");
   }
 
   int run(std::string_view scripts) {
@@ -49,6 +50,19 @@ TEST_F(SelfTestPackage, FailsWhenThePageNamesAScriptThePackageLacks) {
   EXPECT_NE(output.find("✓ betik js/kabuk/ana.js\n"), std::string::npos) << output;
   EXPECT_NE(output.find("✗ betik js/motor/yok.js\n"), std::string::npos) << output;
   EXPECT_TRUE(output.ends_with("kaynak: deneme\nHATA: 1\n")) << output;
+}
+
+// The list of files to carry comes with the package; a listed file that is missing, or no list,
+// fails the self-test.
+TEST_F(SelfTestPackage, FailsWhenAFileTheBuildListedIsMissing) {
+  package.write("tasinacaklar.txt", "index.html\nekler.js\nyok.js\n");
+  EXPECT_EQ(run("<script src=\"js/kabuk/ana.js\"></script>"), 1);
+  EXPECT_NE(output.find("✓ gömülü ekler.js\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("✗ gömülü yok.js\n"), std::string::npos) << output;
+
+  package.write("tasinacaklar.txt", "");
+  EXPECT_EQ(run("<script src=\"js/kabuk/ana.js\"></script>"), 1);
+  EXPECT_NE(output.find("✗ taşınacak dosyaların listesi dolu\n"), std::string::npos) << output;
 }
 
 }  // namespace kfn
