@@ -110,8 +110,9 @@ test('the calendar entries lead the catalogue and open the calendar screens, wit
   assert.deepEqual(plain(w.__evc.list().map(t => t.id)), ['gorusme'], 'the reminders see neither calendar views nor own documents');
   w.sel('gorusme');
   w.land(true);
+  assert.ok(w.document.documentElement.classList.contains('yatay-sayfa'), 'landscape on');
   w.sel('ev_tum');
-  assert.equal(w.document.getElementById('pland'), null, 'landscape off');
+  assert.equal(w.document.documentElement.classList.contains('yatay-sayfa'), false, 'landscape off');
   assert.equal(w.cur, null);
   assert.ok(withEv.$('msg').hidden, 'a hidden message area');
   w.evGo('tum', 'bu-ay');
@@ -313,7 +314,7 @@ test('the account and reminder modules: tracked keys, the account panel, the thi
   window.sel('gorusme');
   window.land(true);
   $('bHesap').click();
-  assert.equal($('pland'), null);
+  assert.equal(window.document.documentElement.classList.contains('yatay-sayfa'), false);
   assert.equal($('cats').querySelector('button.on'), null);
   assert.deepEqual(plain(window.__log), ['home:Hoş geldiniz', 'panel:work']);
 });

@@ -63,7 +63,7 @@ test('the package hooks run after the main screen, when the document is parsed, 
   assert.equal(w.document.title, 'Kuzeyfeni');
   assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7');
   assert.equal(w.document.querySelector('#homeSay').textContent.split(' ')[0], '13', 'the home screen counts the filtered catalogue');
-  assert.equal(w.document.querySelectorAll('#kfn11-baslik').length, 1);
+  assert.ok(w.document.documentElement.classList.contains('paket-basligi'), 'the renamed title keeps its room');
 
   w.sel('gorusme');
   assert.equal(w.document.querySelector('#work h2').textContent, 'Görüşme', 'an ordinary entry opens its form');

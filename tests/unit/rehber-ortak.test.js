@@ -136,7 +136,6 @@ test('the class field offers the ready classes in class order through one shared
   assert.deepEqual([a.value, a.placeholder, a.getAttribute('list'), b.getAttribute('list')], ['9-A', 'ör. 9-A', 'kfnDLSinif', 'kfnDLSinif']);
   assert.equal(w.document.querySelectorAll('#kfnDLSinif').length, 1);
   assert.deepEqual([...$('kfnDLSinif').options].map(o => o.value), ['9-A', '10-B']);
-  assert.ok($('kfn11-stil'));
 });
 
 // A class with a list, a log, a risk map and a year-end report.

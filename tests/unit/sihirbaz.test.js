@@ -62,7 +62,7 @@ test('a tool through the wizard: steps, saved values over defaults, preview, fee
   assert.equal($('zvxAdimlar').children[0].className, 'on');
   assert.equal(w.F.konu, 'Sınav kaygısı');
   assert.equal($('doc').className, 'zvx-belge', 'the tool\'s print rules apply to its own preview only');
-  const sheet = w.document.getElementById('zvx-stil').textContent;
+  const sheet = fs.readFileSync(path.join(__dirname, '../../www/css/arayuz.css'), 'utf8');
   assert.match(sheet, /#doc\.zvx-belge h1~h1\{break-before:page\}/);
   w.sel('rehber_gozlem');
   assert.equal($('doc').className, '', 'an ordinary template\'s preview is not a tool preview');

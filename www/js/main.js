@@ -76,7 +76,6 @@ import "./plan/bep.js";
 import "./sinif/cozumleyici.js";
 import "./sinif/sinif-deposu.js";
 import "./sinif/dosya-oku.js";
-import "./sinif/stil.js";
 import "./sinif/secici.js";
 import "./sinif/yeni-formlar.js";
 import "./sinif/form-uzantilari.js";

@@ -10,26 +10,6 @@ import { ekranTablosu } from "../kabuk/index.js";
 // A tool: {id, baslik, kaynak?, defaults?(), yukle?(values), prefill? (false: no teacher name),
 //          build(profile, values), onUpd?(values, box), steps: [{ad, render(container, values, update)}]}
 
-var STIL = ".zvx-adimlar{display:flex;flex-wrap:wrap;gap:6px;margin:8px 0}" +
-  ".zvx-adimlar button{min-height:44px;padding:8px 12px}" +
-  ".zvx-uyari{background:#fff3cd;border:1px solid #e0c56e;padding:8px 10px;border-radius:6px;margin:8px 0}" +
-  ".zvx-ok{background:#e8f5e9;border:1px solid #a5d6a7;padding:8px 10px;border-radius:6px;margin:8px 0}" +
-  ".zvx-grid{width:100%;border-collapse:collapse}.zvx-grid th,.zvx-grid td{border:1px solid #ccc;padding:4px 6px}" +
-  ".zvx-grid td:last-child,.zvx-grid th:last-child{width:50%;min-width:200px}" +
-  ".zvx-grid input,.zvx-grid select{width:100%;min-width:160px;min-height:36px}" +
-  ".zvx-gunler{display:grid;grid-template-columns:1fr 80px 110px 110px;gap:6px}" +
-  "@media (max-width:800px){.zvx-gunler{grid-template-columns:1fr 1fr}.zvx-gh{display:none}}" +
-  ".zvx-not{font-size:13px;color:#444;margin:6px 0}" +
-  "@media print{.zvx-sayfa{break-after:page}.noprint{display:none!important}" +
-  "#doc.zvx-belge h1~h1{break-before:page}#doc.zvx-belge table{break-inside:auto}" +
-  "#doc.zvx-belge tr,#doc.zvx-belge .sign{break-inside:avoid}#doc.zvx-belge thead{display:table-header-group}" +
-  "#doc.zvx-belge h2{break-after:avoid}#doc.zvx-belge{orphans:3;widows:3}}";
-
-function stilEkle() {
-  if (document.getElementById("zvx-stil")) return;
-  document.head.appendChild(h("style", { id: "zvx-stil", text: STIL }));
-}
-
 function degerler(arac) {
   var f = typeof arac.defaults === "function" ? arac.defaults() || {} : {};
   var kayitli = DEPO.okuNesne("zv_f_" + arac.id, {});
@@ -41,7 +21,6 @@ function degerler(arac) {
 }
 
 function wizard(arac) {
-  stilEkle();
   var f = degerler(arac);
   var kayit = Object.assign({}, ZV.get(arac.id) || {}, {
     id: arac.id, baslik: arac.baslik, dosyaAdi: arac.dosyaAdi, kaynak: arac.kaynak || "",

@@ -1,21 +1,16 @@
-// Hand cursor over everything that reacts to a click: clickable elements by kind through a style
-// sheet, and elements that merely carry a click listener by a data attribute set while the mouse
-// is over them. The page is entirely the application's own, so the general sheet is on.
-var TIKLANIR = [
-  "button", "a[href]", "select", "summary", "label[for]", "[role=button]", "[role=tab]",
-  "[role=link]", "[role=menuitem]", "[role=option]", "[onclick]", "[data-wq-imlec]",
-  "input[type=button]", "input[type=submit]", "input[type=reset]", "input[type=checkbox]",
-  "input[type=radio]", "input[type=file]", "input[type=color]", "input[type=range]", "input[type=image]"
-];
-var KAPALI = ["button:disabled", "select:disabled", "input:disabled", "[aria-disabled=true]"];
-var KURAL = TIKLANIR.join(",") + "{cursor:pointer}" + KAPALI.join(",") + "{cursor:not-allowed}";
+// Hand cursor over everything that reacts to a click: clickable elements by kind through the style
+// sheet css/imlec.css, and elements that merely carry a click listener by a data attribute set
+// while the mouse is over them. The page links the sheet first, as the element "wq-imlec"; the
+// page is entirely the application's own, so the general sheet is on. A host that sets
+// window.__wqImlecGenel to false before this script runs switches it off: the page's link is
+// disabled and shadow roots get none. Shadow roots take the sheet by a link of their own, since
+// no rule of the document reaches into them.
 
-function sayfayaEkle() {
-  if (!window.__wqImlecGenel) return;
-  var stil = document.createElement("style");
-  stil.id = "wq-imlec";
-  stil.textContent = KURAL;
-  (document.head || document.documentElement).appendChild(stil);
+function sayfaninSayfasi() { return document.getElementById("wq-imlec"); }
+
+function sayfayaUygula() {
+  var bag = sayfaninSayfasi();
+  if (bag) bag.disabled = !window.__wqImlecGenel;
 }
 
 // Patches the element prototypes once per window, even when a second copy of the page's scripts runs.
@@ -50,16 +45,18 @@ function kur() {
   if (golgeAc) {
     Element.prototype.attachShadow = function () {
       var kok = golgeAc.apply(this, arguments);
-      if (window.__wqImlecGenel) {
-        var stil = document.createElement("style");
-        stil.textContent = KURAL;
-        kok.appendChild(stil);
+      var bag = sayfaninSayfasi();
+      if (window.__wqImlecGenel && bag) {
+        var kopya = document.createElement("link");
+        kopya.rel = "stylesheet";
+        kopya.href = bag.href;
+        kok.appendChild(kopya);
       }
       return kok;
     };
   }
 
-  sayfayaEkle();
+  sayfayaUygula();
 }
 
 if (!window.__wqImlec) {

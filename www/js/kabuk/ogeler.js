@@ -8,13 +8,10 @@ import { ekranTablosu } from "./index.js";
 var msgZamani = null;
 function $(id) { return document.getElementById(id); }
 
+// Landscape printing is the class "yatay-sayfa" on <html>: css/belge.css then prints the body on
+// its landscape named page.
 function land(on) {
-  var stil = $("pland");
-  if (on && !stil) {
-    document.head.appendChild(h("style", { id: "pland", text: "@page{size:A4 landscape;margin:8mm}" }));
-  } else if (!on && stil) {
-    stil.remove();
-  }
+  document.documentElement.classList.toggle("yatay-sayfa", !!on);
 }
 
 // A message in the current screen's message area; a screen without one drops it.

@@ -54,12 +54,8 @@ function basligiYenile() {
   var metin = [].filter.call(h1.childNodes, function (n) { return n.nodeType === 3 && n.data.trim(); })[0];
   if (metin) metin.data = (p.ad || "Kuzeyfeni") + " ";
   surumYaz(h1, p);
-  if (!document.getElementById("kfn11-baslik")) {
-    var stil = document.createElement("style");
-    stil.id = "kfn11-baslik";
-    stil.textContent = "header h1{min-width:min(100%,340px)}";
-    document.head.appendChild(stil);
-  }
+  // The renamed title keeps its room in the header (css/kabuk.css).
+  document.documentElement.classList.add("paket-basligi");
 }
 
 // After filtering, the home screen is drawn again when it is showing, so its counts are right.

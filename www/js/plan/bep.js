@@ -10,23 +10,12 @@ var ID = "ev_bep";
 var KAYNAK = "Özel Eğitim Hizmetleri Yönetmeliği (BEP geliştirme birimi; uzun ve kısa dönemli amaçlar, " +
   "yöntem, değerlendirme). ZEP, özel yetenekli öğrencinin zenginleştirilmiş eğitim planıdır. Örnek hedefler " +
   "resmî bir havuz değildir; öğrencinin değerlendirme sonuçlarına göre uyarlayınız.";
-var STIL = ".zvx-genis{grid-column:1/-1}" +
-  ".zvx-hedefler{grid-column:1/-1;max-height:340px;overflow-y:auto;border:1px solid #999;border-radius:6px;background:#fff}" +
-  ".zvx-hedef{display:flex;flex-wrap:wrap;align-items:center;gap:6px;padding:6px 8px;border-bottom:1px solid #eee}" +
-  ".zvx-hedef:last-child{border-bottom:0}.zvx-hedef-metin{flex:1 1 260px}" +
-  ".zvx-hedef-alan{display:block;font-size:12px;color:#666}.zvx-hedef button{min-height:36px;padding:4px 10px}" +
-  ".zvx-havuz textarea{min-height:200px;width:100%;box-sizing:border-box}.zvx-havuz summary{cursor:pointer;padding:6px 0}";
 var B = ZVX.belge, HV = ZVX.bepHavuzu;
 
 function varsayilanlar() {
   return { tur: "BEP", ogr: "", sinif: "", ders: "", program: "", tarih: "", yil: "2026-2027", kurum: "",
     performans: "", uzun: "", kisa: "", yontem: "", arac: "", degerlendirme: "", ogretmen: "", rehber: "",
     birim: "", veli: "" };
-}
-
-function stilEkle() {
-  if (document.getElementById("zvx-bep-stil")) return;
-  document.head.appendChild(h("style", { id: "zvx-bep-stil", text: STIL }));
 }
 
 function genis(el) { el.classList.add("zvx-genis"); return el; }
@@ -199,7 +188,6 @@ function imzaciyiYerlestir(f) {
 }
 
 function bepUI() {
-  stilEkle();
   ZVX.ui.wizard({
     id: ID, baslik: "BEP / ZEP Planı", kaynak: KAYNAK, defaults: varsayilanlar, build: ZVX.ui.bepBuild,
     yukle: imzaciyiYerlestir, prefill: false,

@@ -3,37 +3,15 @@ import { h, msg } from "../kabuk/kabuk.js";
 import * as dosyaOku from "../sinif/dosya-oku.js";
 import { ekranTablosu } from "../kabuk/index.js";
 
-// The pieces every counsellor tool screen is made of: the style sheet, the screen frame, the
-// class field with its shared suggestion list, messages, downloads, the copy button and the
-// spreadsheet library on demand.
-
-var CSS = ".kfn-kart{border:2px solid #000;border-radius:8px;background:#fff;padding:10px 14px;margin:12px 0}" +
-  ".kfn-kart.tamam{opacity:.55}" +
-  ".kfn-birak{border:3px dashed #000;border-radius:8px;padding:18px;text-align:center;background:#f4f7ff;cursor:pointer;grid-column:1/-1}" +
-  ".kfn-birak.ustunde{background:#fff3cd}.kfn-birak:focus{outline:3px solid #003c8f}" +
-  ".kfn-tablo{overflow-x:auto}.kfn-t{border-collapse:collapse;width:100%}" +
-  ".kfn-t th,.kfn-t td{border:1px solid #666;padding:4px 6px;text-align:left;vertical-align:top}" +
-  ".kfn-t th{background:#eee}.kfn-t td button{min-height:40px;min-width:40px}" +
-  ".kfn-kopya{display:grid;grid-template-columns:160px 1fr auto;gap:8px;align-items:start;margin:6px 0}" +
-  "@media (max-width:700px){.kfn-kopya{grid-template-columns:1fr}}" +
-  ".kfn-kopyalandi{background:#2e7d32!important;color:#fff!important}" +
-  ".kfn-uyari{background:#fff3cd;border:1px solid #e0c56e;padding:8px 10px;border-radius:6px;margin:8px 0}" +
-  ".kfn-izgara{display:grid;grid-template-columns:repeat(auto-fill,minmax(220px,1fr));gap:10px;margin:10px 0}" +
-  ".kfn-izgara label{display:flex;flex-direction:column;gap:4px}" +
-  ".kfn-izgara input,.kfn-izgara select{min-height:40px;font-size:16px}" +
-  ".kfn-genis{grid-column:1/-1}.kfn-izgara textarea{font-size:16px}.kfn-kucuk{font-size:14px;color:#333}";
-
-function stilEkle() {
-  if (document.getElementById("kfn11-stil")) return;
-  document.head.appendChild(h("style", { id: "kfn11-stil", text: CSS }));
-}
+// The pieces every counsellor tool screen is made of (their styles are in css/rehber.css): the
+// screen frame, the class field with its shared suggestion list, messages, downloads, the copy
+// button and the spreadsheet library on demand.
 
 function mesaj(metin, hataMi) { msg(metin, hataMi ? "err" : undefined); }
 
 // Opens a tool screen: portrait printing, the screen's record as the open entry (no basis line),
 // the sidebar redrawn, the work area emptied, the title and a hidden message line. Gives the area.
 function cerceve(id, baslik) {
-  stilEkle();
   var w = ekranTablosu.ac({ cur: { id: id, baslik: baslik, kaynak: "" } });
   w.appendChild(h("h2", { text: baslik }));
   w.appendChild(ZV.kabuk.mesajAlani());
@@ -102,7 +80,6 @@ function xlsx() {
   return dosyaOku.tabloOkuyucu().catch(function () { throw new Error("Excel yazıcı yüklenemedi."); });
 }
 
-KFN.stilEkle = stilEkle;
 KFN.mesaj = mesaj;
 KFN.cerceve = cerceve;
 KFN.sinifAlani = sinifAlani;

@@ -82,7 +82,6 @@ function liste(kutu, f, guncelle) {
 }
 
 function dosyaAdimi(form, f, guncelle) {
-  KFN.stilEkle();
   var yil = h("input", { type: "text", name: "ey", autocomplete: "off", placeholder: KFN.egitimYili() });
   yil.value = metin(f.ey);
   var kutu = h("div", { id: "kfnIcListe", "class": "kfn-genis" });

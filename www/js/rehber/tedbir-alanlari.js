@@ -11,25 +11,6 @@ var D = KFN.tedbir;
 var metin = ZV.metin;
 var sayac = 0;
 
-var CSS = ".kfn-dt-t{width:100%;border-collapse:collapse;margin:6px 0}" +
-  ".kfn-dt-t th,.kfn-dt-t td{border:1px solid #999;padding:4px;vertical-align:top;text-align:left;font-size:15px}" +
-  ".kfn-dt-t th{background:#f2f2f2}.kfn-dt-t td:last-child,.kfn-dt-t th:last-child{width:48px}" +
-  ".kfn-dt input,.kfn-dt select{min-height:36px;width:100%}" +
-  ".kfn-dt textarea{min-height:64px;resize:vertical;width:100%}" +
-  ".kfn-dt input[type=checkbox]{min-height:0;width:22px;height:22px;margin:0}" +
-  ".kfn-dt button,.kfn-dt select,.kfn-dt input[type=checkbox],.kfn-dt label.kfn-dt-kutu,#zvxAdimlar button{cursor:pointer}" +
-  ".kfn-dt-kart{border:1px solid #999;border-radius:6px;padding:8px 10px;margin:8px 0;display:grid;gap:8px}" +
-  ".kfn-dt-kart-bas{display:flex;align-items:center;justify-content:space-between;font-weight:700}" +
-  ".kfn-dt-sil{min-width:44px;min-height:44px;padding:4px 10px;font-weight:700}" +
-  ".kfn-dt label.kfn-dt-kutu{flex-direction:row;align-items:center;gap:8px;margin:4px 0}" +
-  ".kfn-dt-kutular{border:1px solid #999;border-radius:6px;padding:6px 12px;margin:0}" +
-  ".kfn-dt-not{font-size:13px;margin:4px 0}.kfn-dt-bas{margin:10px 0 0;font-size:18px}";
-
-function stilEkle() {
-  if (document.getElementById("kfn-dt-stil")) return;
-  document.head.appendChild(h("style", { id: "kfn-dt-stil", text: CSS }));
-}
-
 function not(metinler) { return h("p", { "class": "zvx-not kfn-dt-not wide", text: metinler }); }
 function baslik(metinler, id) { return h("h3", { "class": "kfn-dt-bas wide", id: id, text: metinler }); }
 function yeniId(on) { sayac++; return on + sayac; }
@@ -243,7 +224,6 @@ function yardim(f, kutu) {
 // saved state is made regular over the defaults, the form date is today and an empty
 // practitioner is the profile's name.
 function formAc(o) {
-  stilEkle();
   sihirbaz({
     id: o.id, baslik: o.baslik, kaynak: o.kaynak, defaults: o.varsayilan, prefill: false,
     yukle: function (f) {
@@ -251,7 +231,7 @@ function formAc(o) {
       D.acilistaDoldur(f, durum.P);
     },
     build: o.build, onUpd: yardim,
-    // The forms' own rules (style sheet above) reach only the form container of these tools.
+    // The forms' own rules (css/rehber.css) reach only the form container of these tools.
     steps: o.steps.map(function (s) {
       return { ad: s.ad, render: function (c, f, guncelle) { c.classList.add("kfn-dt"); s.render(c, f, guncelle); } };
     })
@@ -260,6 +240,6 @@ function formAc(o) {
 
 KFN.tedbirUI = {
   formAc: formAc, yardim: yardim,
-  stilEkle: stilEkle, not: not, baslik: baslik, alan: alan, seciciler: seciciler, adAlani: adAlani,
+  not: not, baslik: baslik, alan: alan, seciciler: seciciler, adAlani: adAlani,
   satirTablosu: satirTablosu, hedefKartlari: hedefKartlari, konuKutulari: konuKutulari
 };

@@ -34,7 +34,6 @@ function kutuEkle(ekran, id) {
   if (ekran !== "sel" || !ACIKLAMA.hasOwnProperty(id)) return;
   var form = document.getElementById("dform");
   if (!form || document.getElementById("zvekOto") || !durum.cur || durum.cur.id !== id) return;
-  ZVEK.stilEkle();
   form.before(h("div", { id: "zvekOto", "class": "zvek-oto noprint" }, [
     h("b", { text: "Kayıtlardan doldur: " }),
     h("span", { "class": "zvek-kucuk", text: ACIKLAMA[id] + " " }),

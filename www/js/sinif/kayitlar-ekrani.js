@@ -73,7 +73,6 @@ function ciz(w) {
 }
 
 function ekran(id, w) {
-  ZVEK.stilEkle();
   w.appendChild(h("h2", { text: KAYIT.baslik }));
   w.appendChild(ZV.kabuk.mesajAlani());
   w.appendChild(h("p", { text: "Bir rehberlik formundan Word ya da PDF aldığınızda veya formu yazdırdığınızda buraya bir kayıt satırı eklenir: " +

@@ -222,7 +222,6 @@ function yardimKarti() {
 }
 
 function ekran(id, w) {
-  ZVEK.stilEkle();
   w.appendChild(h("h2", { text: KAYIT.baslik }));
   w.appendChild(ZV.kabuk.mesajAlani());
   w.appendChild(h("p", { text: "Her sınıfın listesini bir kez yükleyin; rehberlik formlarında, BEP'te, sosyometride ve risk haritasında " +

@@ -248,6 +248,5 @@ ZVEK.arac({ id: ID, kat: "Rehberlik", baslik: BASLIK, kaynak: KAYNAK, alan: [], 
   function () {
     // The profile fills the class guidance teacher's name only in that teacher's own program.
     ARAC.prefill = ZVEK.sinifSurumu();
-    ZVEK.stilEkle();
     sihirbaz(ARAC);
   });
