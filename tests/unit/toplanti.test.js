@@ -242,9 +242,7 @@ test('basis lines come from each committee\'s data; without the agenda data the 
   assert.equal(ZV.get('omy').kaynak, DATA.omy_okul_guvenligi.dayanak);
   assert.equal(ZV.get('psiko').kaynak, DATA.psikososyal_ekip.siklik);
   assert.equal(ZV.get('rpd').kaynak, DATA.rehberlik_komisyonu.dayanak);
-  const bare = loadMotor({ ev: false });
-  bare.eval('delete window.DATA;');
-  bare.eval(require('../support/sayfa.js').read('js/sablonlar/toplanti.js'));
+  const bare = loadMotor({ ev: false, oncesine: { 'js/sablonlar/toplanti.js': 'delete window.DATA;' } });
   for (const id of ['omy', 'psiko', 'rpd', 'bep', 'veli', 'rpd_karar']) {
     const t = bare.ZV.kalip[id];
     const text = JSON.stringify(plain(t.build({}, {})));
