@@ -100,6 +100,14 @@ function paketle(parcalar, { haric } = {}) {
   return metin;
 }
 
+const saatler = new WeakMap();
+// The clock of a window made here: `await ilerle(window, ms)` runs the page's timers due within ms.
+function ilerle(window, ms) {
+  const saat = saatler.get(window);
+  if (!saat) throw new Error('not a window of pencere()');
+  return saat.ilerle(ms);
+}
+
 // A fresh jsdom window holding `html` (the application page's frame by default) with the test's
 // clock (`now`: a local time of the Node process's zone, see saat.js), local storage seeded from
 // `stored` (values that are not strings are written as JSON), `hazirla(window)` (what the test sets
@@ -117,6 +125,7 @@ function pencere(parcalar, { html = SAYFA, url = 'http://127.0.0.1/', stored = {
   const metin = paketle(parcalar, { haric });
   const { window } = new JSDOM(html, { runScripts: 'outside-only', url, virtualConsole });
   const saat = saatKur(window, now);
+  saatler.set(window, saat);
   for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, typeof v === 'string' ? v : JSON.stringify(v));
   if (hazirla) hazirla(window);
   for (const f of oncesi) window.eval(read(f));
@@ -137,4 +146,4 @@ async function basla(s) {
   return s;
 }
 
-module.exports = { WWW, INDEX, SAYFA, ANA, KOK, read, moduller, paketle, pencere, basla };
+module.exports = { WWW, INDEX, SAYFA, ANA, KOK, read, moduller, paketle, pencere, basla, ilerle };

@@ -3,12 +3,12 @@
 // ready. `stored` seeds local storage; `withXlsx` puts the spreadsheet reader in place (the page
 // would load it on first use); `without` leaves out the modules whose names match it; `now` fixes
 // the page's clock (a local date and time, see saat.js). The page's timers run when the test moves
-// its clock: `await saat.ilerle(ms)`.
+// its clock: `await saat.ilerle(ms)`, or `await ilerle(window, ms)`.
 'use strict';
-const { pencere, basla, KOK } = require('./modul.js');
+const { pencere, basla, ilerle, KOK } = require('./modul.js');
 
 async function openPage({ stored = {}, withXlsx = false, without, url = 'http://127.0.0.1/', now } = {}) {
   return basla(pencere([KOK], { stored, url, now, haric: without, oncesi: withXlsx ? ['xlsx.js'] : [] }));
 }
 
-module.exports = { openPage };
+module.exports = { openPage, ilerle };
