@@ -64,6 +64,17 @@ function kodModulu(kod) {
   return dosya;
 }
 
+// The shell alone started as the composition root starts it (its start-up steps declared, then the
+// run), without the subsystems' steps: a part that comes after the modules a test chose.
+function kabukBaslangici() {
+  const yol = f => JSON.stringify(path.join(WWW, f));
+  return { kod: `import { ZV } from ${yol('js/kabuk/nesneler.js')};
+import { kabukAdimlari } from ${yol('js/kabuk/kabuk-adimlari.js')};
+kabukAdimlari();
+ZV.baslangic.baslat();
+` };
+}
+
 const paketler = new Map();
 // One classic script of the given parts, in order: a path under www/ imports that module (and what
 // it imports), `{ kod }` runs that code as a module of its own (it sees the page's objects on
@@ -146,4 +157,4 @@ async function basla(s) {
   return s;
 }
 
-module.exports = { WWW, INDEX, SAYFA, ANA, KOK, read, moduller, paketle, pencere, basla, ilerle };
+module.exports = { WWW, INDEX, SAYFA, ANA, KOK, read, moduller, kabukBaslangici, paketle, pencere, basla, ilerle };
