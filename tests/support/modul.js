@@ -8,6 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const crypto = require('crypto');
+const { execFileSync } = require('child_process');
 const esbuild = require('esbuild');
 const { JSDOM, VirtualConsole } = require('jsdom');
 const { saatKur } = require('./saat.js');
@@ -78,11 +79,13 @@ ZV.baslangic.baslat();
 const paketler = new Map();
 // One classic script of the given parts, in order: a path under www/ imports that module (and what
 // it imports), `{ kod }` runs that code as a module of its own (it sees the page's objects on
-// window), and js/main.js, which can only come last, is the composition root itself, without the
-// modules matching `haric`. A bundle is made once per list in a process. Any warning of the bundler
-// (such as a name imported from a module that does not export it) is an error here.
-function paketle(parcalar, { haric } = {}) {
-  const anahtar = JSON.stringify([parcalar, haric ? String(haric) : '']);
+// window, or imports by absolute path), and js/main.js, which can only come last, is the
+// composition root itself, without the modules matching `haric`. `degistir` maps a module's path
+// under www/ to the text that stands in for it in this bundle. A bundle is made once per list in a
+// process. Any warning of the bundler (such as a name imported from a module that does not export
+// it) is an error here.
+function paketle(parcalar, { haric, degistir = {} } = {}) {
+  const anahtar = JSON.stringify([parcalar, haric ? String(haric) : '', degistir]);
   if (paketler.has(anahtar)) return paketler.get(anahtar);
   const satirlar = parcalar.map((p, i) => {
     if (typeof p === 'object' && p && typeof p.kod === 'string') return `import ${JSON.stringify(kodModulu(p.kod))};`;
@@ -94,19 +97,30 @@ function paketle(parcalar, { haric } = {}) {
     }
     return `import ${JSON.stringify(path.join(WWW, p))};`;
   });
-  const sonuc = esbuild.buildSync({
+  const secenekler = {
     stdin: { contents: satirlar.join('\n') + '\n', resolveDir: WWW, sourcefile: 'test-girisi.js' },
     bundle: true,
     write: false,
     format: 'iife',
     charset: 'utf8',
     logLevel: 'silent',
-  });
-  if (sonuc.warnings.length) {
-    const m = esbuild.formatMessagesSync(sonuc.warnings, { kind: 'warning', color: false });
+  };
+  let metin, uyarilar;
+  if (Object.keys(degistir).length) {
+    const yerine = Object.fromEntries(Object.entries(degistir).map(([f, kod]) => [path.join(WWW, f), kod]));
+    const cikti = JSON.parse(execFileSync(process.execPath, [path.join(__dirname, 'modul-derle.js')],
+      { input: JSON.stringify({ secenekler, degistir: yerine }), maxBuffer: 256 * 1024 * 1024, encoding: 'utf8' }));
+    if (cikti.hata) throw new Error(cikti.hata);
+    ({ metin, uyarilar } = cikti);
+  } else {
+    const sonuc = esbuild.buildSync(secenekler);
+    metin = sonuc.outputFiles[0].text;
+    uyarilar = sonuc.warnings;
+  }
+  if (uyarilar.length) {
+    const m = esbuild.formatMessagesSync(uyarilar, { kind: 'warning', color: false });
     throw new Error(`the page's modules do not bundle cleanly:\n${m.join('\n')}`);
   }
-  const metin = sonuc.outputFiles[0].text;
   paketler.set(anahtar, metin);
   return metin;
 }
@@ -125,7 +139,7 @@ function ilerle(window, ms) {
 // up first), the scripts of `oncesi` (file names under www/, classic scripts such as the
 // spreadsheet library) and then the bundle of `parcalar`.
 // Errors the page reports go to `errors` unless `konsol` sends them to the console.
-function pencere(parcalar, { html = SAYFA, url = 'http://127.0.0.1/', stored = {}, now, haric, hazirla, oncesi = [], konsol = false } = {}) {
+function pencere(parcalar, { html = SAYFA, url = 'http://127.0.0.1/', stored = {}, now, haric, degistir, hazirla, oncesi = [], konsol = false } = {}) {
   const errors = [];
   const virtualConsole = new VirtualConsole();
   if (konsol) virtualConsole.forwardTo(console);
@@ -133,7 +147,7 @@ function pencere(parcalar, { html = SAYFA, url = 'http://127.0.0.1/', stored = {
     virtualConsole.on('jsdomError', e => errors.push(e.message));
     virtualConsole.on('error', (...a) => errors.push(a.map(x => String(x && x.message || x)).join(' ')));
   }
-  const metin = paketle(parcalar, { haric });
+  const metin = paketle(parcalar, { haric, degistir });
   const { window } = new JSDOM(html, { runScripts: 'outside-only', url, virtualConsole });
   const saat = saatKur(window, now);
   saatler.set(window, saat);

@@ -258,8 +258,10 @@ test('the workbook: three sheets, numbers as numbers, a teacher\'s "=" text stay
 test('a library that fails to load is reported in Turkish', async () => {
   const { window: w, $ } = await page();
   w.sel('kfn_icmal');
-  w.ZVEK.tabloOkuyucu = () => Promise.reject(new Error('ağ yok'));
+  // The page loads the library as a script on first use; here that load fails.
+  delete w.XLSX;
   $('kfnIcExcel').click();
+  w.document.head.querySelector('script[src="xlsx.js"]').dispatchEvent(new w.Event('error'));
   await ilerle(w, 5);
   assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Excel yazıcı yüklenemedi.']);
 });

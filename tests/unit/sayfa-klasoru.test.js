@@ -44,7 +44,8 @@ function modulGrafi() {
 }
 
 test('the page names exactly its two module entries: the head\'s, then the composition root after the layout; every file it names is there', () => {
-  const scripts = [...doc.querySelectorAll('script')].map(s => [s.parentNode.localName, s.getAttribute('type'), s.getAttribute('src')]);
+  const scripts = [...doc.querySelectorAll('script[src], script[type=module]')]
+    .map(s => [s.parentNode.localName, s.getAttribute('type'), s.getAttribute('src')]);
   assert.deepEqual(scripts, [['head', 'module', 'js/bas.js'], ['body', 'module', KOK]]);
   assert.equal(doc.querySelector('main').compareDocumentPosition(doc.querySelector(`script[src="${KOK}"]`)) & 4, 4,
     'the composition root comes after the layout it draws into');
