@@ -80,7 +80,7 @@ test-windows: windows
 # account service on a throw-away PostgreSQL cluster, in a namespace where the browser counts
 # itself online yet nothing leaves the machine.
 test-page: native service-build
-	node --test tests/unit/
+	node --test --test-concurrency=2 tests/unit/
 	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni KUZEYFENI_HIZMET_BIN=$(CURDIR)/$(SERVICE_BUILD)/kuzeyfeni-hizmet \
 	  tools/isolated-network.sh --online service/tools/with-postgres.sh \
 	  node --test --test-concurrency=1 tests/browser/
@@ -101,7 +101,7 @@ test-page-at: native service-build
 	@if [ $$(TZ=$(ZONE) date -d '$(AT)' +%s) -lt $$(date +%s) ]; then \
 	  echo "test-page-at: AT must not be earlier than now; choose a later moment (a summer day of a coming year)" >&2; exit 2; fi
 	@$(if $(strip $(EXTRA_FONTS)),FONTCONFIG_FILE=$$(tools/extra-fonts.sh $(EXTRA_FONTS)) || exit 1; export FONTCONFIG_FILE;) \
-	tools/at-moment.sh '$(AT)' $(ZONE) node --test tests/unit/; unit=$$?; \
+	tools/at-moment.sh '$(AT)' $(ZONE) node --test --test-concurrency=2 tests/unit/; unit=$$?; \
 	KUZEYFENI_BIN=$(CURDIR)/$(NATIVE)/kuzeyfeni KUZEYFENI_HIZMET_BIN=$(CURDIR)/$(SERVICE_BUILD)/kuzeyfeni-hizmet \
 	  tools/isolated-network.sh --online service/tools/with-postgres.sh \
 	  tools/at-moment.sh '$(AT)' $(ZONE) node --test --test-concurrency=1 $(PAGE_TESTS) && [ $$unit = 0 ]

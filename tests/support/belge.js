@@ -1,19 +1,14 @@
 // Loads the engine core and the two document modules into a jsdom window; and the sample block
 // list that every rendering of a document is checked against.
 'use strict';
-const { JSDOM } = require('jsdom');
+const { pencere, moduller } = require('./modul.js');
 
-const { scripts, read } = require('./sayfa.js');
-
-// The engine core and the two renderers; the template families and the yearly data stay out.
-const MODULES = scripts({ from: 'js/kabuk/kanca.js', through: 'js/motor/docx.js', without: /kabuk\/(ekran|baslangic|native)|hesap\// })
-  .map(read);
+// Storage, the engine core and the two renderers (with what they import: the yearly data, which
+// reads storage as it loads); the template families stay out.
+const MODULES = ['js/kabuk/depo.js', ...moduller({ from: 'js/kabuk/kanca.js', through: 'js/motor/docx.js', without: /kabuk\/(ekran|baslangic|native)|yillik\// })];
 
 function loadBelge() {
-  const { window } = new JSDOM('<!doctype html><html><head></head><body><div id="doc"></div></body></html>',
-    { runScripts: 'outside-only' });
-  for (const text of MODULES) window.eval(text);
-  return window;
+  return pencere(MODULES, { html: '<!doctype html><html><head></head><body><div id="doc"></div></body></html>', konsol: true }).window;
 }
 
 // Every block kind, Turkish text, characters that must be escaped, and characters that XML forbids

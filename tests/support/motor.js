@@ -1,25 +1,19 @@
-// The document engine as the page loads it: every script that index.html runs before the main
-// screen, in the same order, in a jsdom window. With `ev` the data-driven templates are registered
-// as the main screen registers them. `now` fixes the page's clock (a local date and time).
+// The document engine as the page sets it up: every module the composition root imports before the
+// shell's screens, in the same order, in a jsdom window. With `ev` the data-driven templates are
+// registered as the main screen registers them. `now` fixes the page's clock (a local date and time).
 'use strict';
-const { JSDOM } = require('jsdom');
-
-const { scripts, read } = require('./sayfa.js');
-const { saatiSabitle } = require('./saat.js');
+const { pencere, moduller } = require('./modul.js');
 
 // Everything before the shell's screens: the shell's core, the yearly data, the engine and the
-// template families.
-const ENGINE = scripts({ from: 'js/kabuk/depo.js', until: 'js/kabuk/durum.js' });
-const TEXTS = ENGINE.map(f => [f, read(f)]);
+// template families. `ve` names modules to set up after them; `oncesine` maps a module's name to
+// code that runs just before it; `degistir` maps a module's name to the text that stands in for it.
+const ENGINE = moduller({ until: 'js/kabuk/durum.js' });
 
-function loadMotor({ ev = true, stored = {}, profile = {}, now } = {}) {
-  const { window } = new JSDOM('<!doctype html><html><head></head><body><div id="doc"></div></body></html>',
-    { runScripts: 'outside-only', url: 'http://127.0.0.1/' });
-  if (now) {
-    saatiSabitle(window, now);
-  }
-  for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, typeof v === 'string' ? v : JSON.stringify(v));
-  for (const [, text] of TEXTS) window.eval(text);
+function loadMotor({ ev = true, stored = {}, profile = {}, now, ve = [], oncesine = {}, degistir } = {}) {
+  const parcalar = [...ENGINE, ...ve].flatMap(f => f in oncesine ? [{ kod: oncesine[f] }, f] : [f]);
+  const { window } = pencere(parcalar, {
+    html: '<!doctype html><html><head></head><body><div id="doc"></div></body></html>', stored, now, degistir, konsol: true,
+  });
   if (ev && window.EV && typeof window.EV.init === 'function') {
     window.__profil = profile;
     window.eval('EV.init({ app: "zv", ZV: ZV, P: function () { return window.__profil; }, list: function () { return ZV.T; },' +

@@ -38,4 +38,75 @@ function sayfaSaatiniKur(page, iso) {
   return page.clock.setSystemTime(istanbulAni(iso));
 }
 
-module.exports = { SAAT_DILIMI, istanbulAni, saatiSabitle, sayfaSaatiniKur };
+// A controllable clock for a jsdom page, installed before the page's code runs: the page's
+// setTimeout, setInterval and their clear functions keep their callbacks until the test moves the
+// clock with `ilerle(ms)`, which runs every timer that falls due, in time order (equal times in the
+// order they were set), and lets the promises they start settle before the next one. A callback
+// runs from a zero timer of jsdom's own, so an exception in it is reported as jsdom reports any
+// uncaught one. With `iso` (a local time of the Node process's zone) `new Date()` and `Date.now()`
+// start at that moment and move with the clock; without it the page keeps the real date.
+function saatKur(window, iso) {
+  const gercekZamanlayici = window.setTimeout.bind(window);
+  const bekleyen = new Map();
+  let gecen = 0, sonNo = 0;
+  const kur = (fn, ms, args, aralik) => {
+    const no = ++sonNo;
+    const gecikme = Math.max(0, Number(ms) || 0);
+    bekleyen.set(no, { no, zaman: gecen + gecikme, fn, args, aralik: aralik ? Math.max(1, gecikme) : 0 });
+    return no;
+  };
+  window.setTimeout = (fn, ms, ...args) => kur(fn, ms, args, false);
+  window.setInterval = (fn, ms, ...args) => kur(fn, ms, args, true);
+  window.clearTimeout = window.clearInterval = no => { bekleyen.delete(no); };
+  if (iso) {
+    const bas = new Date(iso).getTime();
+    if (Number.isNaN(bas)) throw new Error(`not a local time: ${iso}`);
+    window.eval(`(function (simdi) {
+      var Gercek = Date;
+      function Sahte(a, b, c, d, e, f, g) {
+        if (!(this instanceof Sahte)) return new Gercek(simdi()).toString();
+        if (arguments.length === 0) return new Gercek(simdi());
+        if (arguments.length === 1) return new Gercek(a);
+        return new Gercek(a, b, c === undefined ? 1 : c, d || 0, e || 0, f || 0, g || 0);
+      }
+      Sahte.prototype = Gercek.prototype; Sahte.now = function () { return simdi(); }; Sahte.UTC = Gercek.UTC; Sahte.parse = Gercek.parse;
+      window.Date = Sahte;
+    })`)(() => bas + gecen);
+  }
+  const calistir = z => new Promise(bitti => gercekZamanlayici(() => {
+    try {
+      if (typeof z.fn === 'function') z.fn.apply(window, z.args);
+      else window.eval(String(z.fn));
+    } finally { bitti(); }
+  }, 0));
+  const sonraki = sinir => {
+    let en = null;
+    for (const z of bekleyen.values()) {
+      if (z.zaman <= sinir && (!en || z.zaman < en.zaman || (z.zaman === en.zaman && z.no < en.no))) en = z;
+    }
+    return en;
+  };
+  const dinlen = () => new Promise(ok => setImmediate(ok));
+  return {
+    // Milliseconds the page's clock has moved since it was installed.
+    gecen: () => gecen,
+    // Timers still waiting, as [due in ms, interval or 0].
+    bekleyenler: () => [...bekleyen.values()].map(z => [z.zaman - gecen, z.aralik]),
+    async ilerle(ms = 0) {
+      const hedef = gecen + ms;
+      for (let n = 0; ; n++) {
+        if (n > 100000) throw new Error('the page keeps setting timers that fall due at once');
+        await dinlen();
+        const z = sonraki(hedef);
+        if (!z) break;
+        gecen = z.zaman;
+        if (z.aralik) z.zaman += z.aralik; else bekleyen.delete(z.no);
+        await calistir(z);
+      }
+      gecen = hedef;
+      await dinlen();
+    },
+  };
+}
+
+module.exports = { SAAT_DILIMI, istanbulAni, saatiSabitle, saatKur, sayfaSaatiniKur };

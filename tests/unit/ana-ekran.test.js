@@ -5,36 +5,29 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { JSDOM, VirtualConsole } = require('jsdom');
-
-const { INDEX, scripts, read } = require('../support/sayfa.js');
-// The page up to its composition root without the template families and the reminder screens (the
-// test registers its own template and stands in for the reminders); the head's boot scripts are
-// left out.
-const ENGINE = scripts({ from: 'js/kabuk/depo.js', through: 'js/motor/docx.js' }).map(read);
+const { pencere, moduller, kabukBaslangici, ilerle } = require('../support/modul.js');
+// The shell's modules started as the composition root starts the shell, without the template
+// families and the reminder screens (the test registers its own template and stands in for the
+// data-driven templates and the reminders), without the plan, class-list and counsellor subsystems;
+// the head's modules are left out.
+const ENGINE = moduller({ through: 'js/motor/docx.js' });
 // The letter screen's own module stays out too, and the account module is stood in where a test
 // needs it (its own tests run it against the service).
-const MAIN = scripts({ from: 'js/kabuk/durum.js', through: 'js/kabuk/kok.js', without: /^js\/sablonlar\/|^js\/yazi\/yazi-(listesi|formu)\.js$|^js\/hesap\// }).map(read);
-const wait = ms => new Promise(ok => setTimeout(ok, ms));
+const MAIN = moduller({ from: 'js/kabuk/durum.js', through: 'js/yazi/yazi-formu.js', without: /^js\/sablonlar\/|^js\/yazi\/yazi-(listesi|formu)\.js$|^js\/hesap\// });
 const plain = x => JSON.parse(JSON.stringify(x));
 
 // `before` runs after the engine and before the main screen (registering templates, stand-in
-// modules, which hook into the shell as real modules do); `stored` seeds local storage.
+// modules, which hook into the shell as real modules do, filling the objects the page's modules
+// share); `stored` seeds local storage.
 function page({ before = '', stored = {} } = {}) {
-  const virtualConsole = new VirtualConsole();
-  const errors = [];
-  virtualConsole.on('jsdomError', e => errors.push(e.message));
-  virtualConsole.on('error', e => errors.push(String(e && e.message || e)));
-  const { window } = new JSDOM(INDEX, { runScripts: 'outside-only', url: 'http://127.0.0.1/', virtualConsole });
-  for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, v);
-  for (const text of ENGINE) window.eval(text);
-  window.eval(`ZV.T.push({ id: "gorusme", kat: "Rehberlik", baslik: "Öğrenci Görüşme Formu", kaynak: "Deneme",
+  const fixture = `ZV.T.push({ id: "gorusme", kat: "Rehberlik", baslik: "Öğrenci Görüşme Formu", kaynak: "Deneme",
     alan: [{ k: "ogrenci", l: "Öğrenci" }, { k: "tur", l: "Tür", type: "select", opts: ["Bireysel", "Grup"] },
       { k: "tarih", l: "Tarih", type: "date" }, { k: "notlar", l: "Notlar (alt alta)", type: "textarea" }],
-    build: function (p, f) { return [{ t: "p", x: "Öğrenci: " + (f.ogrenci || "") + " / " + f.tur }]; } });`);
-  window.eval(before);
-  for (const text of MAIN) window.eval(text);
-  return { window, errors, $: id => window.document.getElementById(id) };
+    build: function (p, f) { return [{ t: "p", x: "Öğrenci: " + (f.ogrenci || "") + " / " + f.tur }]; } });
+  EV.init = function () {};
+  JX.init = function () {};
+  ${before}`;
+  return pencere([...ENGINE, { kod: fixture }, ...MAIN, kabukBaslangici()], { stored });
 }
 
 function type(window, el, value) {
@@ -59,7 +52,7 @@ test('file names of the Word and PDF buttons: title and date, unsafe runs made o
     type(window, $('dform').elements.tarih, tarih);
     $('bPdf').click();
     assert.equal(titles.length, i, 'the print dialog waits');
-    await wait(320);
+    await ilerle(window, 320);
     assert.equal(window.document.title, 'Kuzeyfeni', 'and the title is restored after it');
   }
   // The browser proposes the title as the file name: it is the title while the dialog is up.
@@ -74,7 +67,7 @@ test('file names of the Word and PDF buttons: title and date, unsafe runs made o
     alan: [{ k: "tarih", l: "Tarih", type: "date" }], build: function () { return []; } });`);
   window.sel('ikinci');
   type(window, $('dform').elements.tarih, '2026-12-15');
-  await wait(320);
+  await ilerle(window, 320);
   assert.equal(titles.at(-1), 'Veli_Toplantısı_Tutanağı_15.12.2026');
   window.sel('gorusme');
   type(window, $('dform').elements.tarih, '');
@@ -91,7 +84,7 @@ test('file names of the Word and PDF buttons: title and date, unsafe runs made o
 test('the calendar entries lead the catalogue and open the calendar screens, with or without the reminders module', () => {
   const withEv = page({
     before: `ZV.T.push({ id: "ev_tum", kat: "Eski", baslik: "eski", build: function () { return []; } });
-      window.EV = { init: function (c) { window.__evc = c; } };
+      EV.init = function (c) { window.__evc = c; };
       ZV.ekran.sahiplen({ ekran: "takvim" }, "test", function (w, view, o) {
         if (view === "tum") { __calls.push("tum:" + o); w.appendChild(document.createElement("h2")).textContent = "Tüm"; }
         else __calls.push("hatir");
@@ -133,7 +126,7 @@ test('entries with a screen flag go to their modules; the letter screen gets the
       { id: "oz_7", kat: "Benim", baslik: "Kendi Belgem", ozel: true, build: function () { return [{ t: "p", x: "oz" }]; } });
       window.__calls = [];
       ZV.ekran.sahiplen({ bayrak: "mevzuat" }, "test", function (w) { __calls.push(["mz", w.id]); });
-      window.YZ = { ui: function (w, P, filt, key) { window.__filt = filt; __calls.push(["yz", w.id, P.ad, key || ""]); } };
+      YZ.ui = function (w, P, filt, key) { window.__filt = filt; __calls.push(["yz", w.id, P.ad, key || ""]); };
       ZV.ekran.sahiplen({ bayrak: "ozel" }, "test", function (w, t) { __calls.push(["oz", w.id, t.id, t.build(window.P, {})[0].x, typeof window.msg]); });`,
     stored: { zv_profil_v1: '{"ad":"Ayşe","okul":"Işık"}' },
   });
@@ -188,7 +181,7 @@ test('only the templates registered before the main screen are converted to list
 
 test('a fault in another module or a stored value of the wrong shape never blanks the page', () => {
   const cases = [
-    { before: 'window.EV = { init: function () { throw new Error("bozuk"); } }; window.GS = { init: function () { throw new Error("bozuk"); } };' },
+    { before: 'EV.init = function () { throw new Error("bozuk"); };' },
     { stored: { zv_profil_v1: '[1,2]', zv_open: '"metin"', zv_f_gorusme: 'null' } },
     { stored: { zv_profil_v1: '{"ad": "Ayşe", "okul": "Işık", "zumre": "tek ad"}' } },
   ];
@@ -299,7 +292,7 @@ test('a builder that fails: the form still opens, the values are stored, the fau
 test('the account and reminder modules: tracked keys, the account panel, the this-week card on a zero timer', async () => {
   const { window, $ } = page({
     before: `window.__log = [];
-      window.JX = { init: function (c) { window.__jx = c; } };
+      JX.init = function (c) { window.__jx = c; };
       ZV.ekran.sahiplen({ ekran: "hesap" }, "test", function (w) { __log.push("panel:" + w.id); });
       ZV.kanca.ekle("anaSayfaKartlari", function (w) { __log.push("home:" + w.querySelector("h2").textContent); });`,
     stored: { zv_profil_v1: '{"ad":"A","okul":"B"}' },
@@ -309,7 +302,7 @@ test('the account and reminder modules: tracked keys, the account panel, the thi
     ['zv_ek20yd_once', false]];
   for (const [k, want] of keys) assert.equal(window.__jx.match(k), want, k);
   assert.deepEqual(plain(window.__log), [], 'the card waits for a zero timer');
-  await wait(5);
+  await ilerle(window, 5);
   assert.deepEqual(plain(window.__log), ['home:Hoş geldiniz']);
   window.sel('gorusme');
   window.land(true);

@@ -67,8 +67,7 @@ test('the stored profile is made regular once: every field a text, the colleague
 test('a profile stored with colleagues as one text builds every document of the catalogue', () => {
   // What a synced or hand-edited profile may hold; before, the meeting documents stopped on it.
   const stored = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu', mudur: 'Mehmet Öz', zumre: 'Can Ak\nEce Su', brans: 7 };
-  const w = loadMotor({ stored: { zv_profil_v1: stored } });
-  w.eval(require('../support/sayfa.js').read('js/kabuk/durum.js'));
+  const w = loadMotor({ stored: { zv_profil_v1: stored }, ve: ['js/kabuk/durum.js'] });
   assert.deepEqual(plain(w.P.zumre), ['Can Ak', 'Ece Su']);
   assert.equal(w.P.brans, '7');
   for (const t of w.ZV.T.filter(x => !x.yazi)) {

@@ -394,7 +394,7 @@ test('home education report, support room follow-up and class plan: lists, fallb
 });
 
 test('the search box\'s examples each find a template of this edition', () => {
-  const { INDEX } = require('../support/sayfa.js');
+  const { INDEX } = require('../support/modul.js');
   const ph = /id="q"[^>]*placeholder="([^"]+)"/.exec(INDEX)[1];
   const m = /^Şablon ara \(ör\. (.+)\)$/.exec(ph);
   assert.ok(m, ph);

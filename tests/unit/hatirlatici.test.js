@@ -8,7 +8,7 @@ process.env.TZ = 'Europe/Istanbul';
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { loadMotor, plain } = require('../support/motor.js');
-const { openPage } = require('../support/sayfa-penceresi.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
 
 const KEY = 'ev_hat_zv';
 const seeded = w => JSON.parse(w.localStorage.getItem(KEY));
@@ -358,7 +358,7 @@ test('the permission button shows while the browser has not been asked, asks, no
   const shown = notifications(window, 'default');
   const dugme = izin(window.EV.home($('work'), '2027-06-24'));
   dugme.click();
-  await new Promise(ok => setTimeout(ok, 5));
+  await ilerle(window, 5);
   assert.equal(dugme.isConnected, false);
   assert.equal(shown.length, 1);
   assert.equal(shown[0].title, 'Bu hafta 5 iş var');

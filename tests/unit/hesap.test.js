@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { openPage } = require('../support/sayfa-penceresi.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 
@@ -47,7 +47,7 @@ test('the service address: https anywhere, plain http only to this machine', asy
 });
 
 test('the change log notes the keys that follow the account, and only those', async () => {
-  const { window } = await openPage({ stored: { zv_eski: '"önceden"' } });
+  const { window } = await openPage({ stored: { zv_eski: '"önceden"' }, now: '2026-12-16T10:00:00' });
   try {
     const ls = window.localStorage;
     const log = () => JSON.parse(ls.getItem('jx_meta_zv') || '{}');
@@ -61,7 +61,7 @@ test('the change log notes the keys that follow the account, and only those', as
     assert.equal(window.JX.durum.timer, null, 'without an account nothing is scheduled');
 
     const before = log().zv_siniflar;
-    await new Promise(ok => setTimeout(ok, 3));
+    await ilerle(window, 3);
     ls.removeItem('zv_siniflar');
     assert.equal(ls.getItem('zv_siniflar'), null);
     assert.ok(log().zv_siniflar > before, 'a removal is a change too');

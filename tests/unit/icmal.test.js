@@ -4,7 +4,7 @@
 process.env.TZ = 'Europe/Istanbul';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { openPage, wait } = require('../support/sayfa-penceresi.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
 const { saatiSabitle } = require('../support/saat.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
@@ -258,9 +258,11 @@ test('the workbook: three sheets, numbers as numbers, a teacher\'s "=" text stay
 test('a library that fails to load is reported in Turkish', async () => {
   const { window: w, $ } = await page();
   w.sel('kfn_icmal');
-  w.ZVEK.tabloOkuyucu = () => Promise.reject(new Error('ağ yok'));
+  // The page loads the library as a script on first use; here that load fails.
+  delete w.XLSX;
   $('kfnIcExcel').click();
-  await wait(5);
+  w.document.head.querySelector('script[src="xlsx.js"]').dispatchEvent(new w.Event('error'));
+  await ilerle(w, 5);
   assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Excel yazıcı yüklenemedi.']);
 });
 
@@ -272,7 +274,7 @@ test('a hostile file on the screen is refused; one kept before counts were check
   const input = $('kfnIcDosya');
   Object.defineProperty(input, 'files', { configurable: true, value: [file(w, 'kotu.kfnrapor', hostile)] });
   input.dispatchEvent(new w.Event('change'));
-  await wait(20);
+  await ilerle(w, 20);
   assert.equal($('msg').textContent, '0 yeni, 0 güncellenen rapor. Okunamayan: kotu.kfnrapor: sınıf mevcudu "30" kabul edilmedi; ' +
     'sayılar 0 ya da daha büyük tam sayı olmalı');
   const row = [...$('kfnIcListe').querySelectorAll('tbody td')].map(td => td.textContent);

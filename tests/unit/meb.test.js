@@ -3,17 +3,12 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { JSDOM } = require('jsdom');
-const { scripts, read } = require('../support/sayfa.js');
+const { pencere, moduller } = require('../support/modul.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 
 function page(stored = {}, prepare) {
-  const { window } = new JSDOM('<!doctype html><body></body>', { runScripts: 'outside-only', url: 'http://127.0.0.1/' });
-  for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, v);
-  if (prepare) prepare(window);
-  for (const f of scripts({ from: 'js/kabuk/depo.js', through: 'js/motor/zv.js' })) window.eval(read(f));
-  return window;
+  return pencere(moduller({ through: 'js/motor/zv.js' }), { html: '<!doctype html><body></body>', stored, hazirla: prepare, konsol: true }).window;
 }
 
 const MONTHS = ['Eylül', 'Ekim', 'Kasım', 'Aralık', 'Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran'];

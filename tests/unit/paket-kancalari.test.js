@@ -5,32 +5,26 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { JSDOM, VirtualConsole } = require('jsdom');
-const { INDEX, scripts, read } = require('../support/sayfa.js');
+const { pencere, moduller, ilerle, KOK } = require('../support/modul.js');
 
-const wait = ms => new Promise(ok => setTimeout(ok, ms));
 const plain = x => JSON.parse(JSON.stringify(x));
 
-// Every body script of index.html in order, the template families and the counsellor tools' own
-// screens (js/rehber/*-ekrani.js, stood in for below) left out; `beforeRoot` runs
-// just before the composition root, `afterAll` after the last script. The document is still
-// "loading" while the scripts run, as in a browser.
+// The page through its composition root, the template families and the counsellor tools' own
+// screens (js/rehber/*-ekrani.js, stood in for below) left out; `beforeRoot` runs where the shell's
+// modules end and the package's begin, `afterAll` after the last module. The document has not been
+// parsed yet (the tests send that event), so only the shell's own steps have run. The data-driven
+// templates leave with the families; a stand-in takes their start-up call.
+const LEFT_OUT = /js\/sablonlar\/(?!gundem)|^js\/rehber\/.*-ekrani\.js$/;
 function page({ beforeRoot = '', afterAll = '', stored = {} } = {}) {
-  const virtualConsole = new VirtualConsole();
-  const errors = [];
-  virtualConsole.on('jsdomError', e => errors.push(e.message));
-  virtualConsole.on('error', (...a) => errors.push(a.map(String).join(' ')));
-  const html = INDEX.replace(/<script\b[^>]*><\/script>/g, '');
-  const { window } = new JSDOM(html, { runScripts: 'outside-only', url: 'http://127.0.0.1/', virtualConsole });
-  for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, v);
-  const body = scripts({ from: 'js/kabuk/depo.js', without: /js\/sablonlar\/(?!gundem)|^js\/rehber\/.*-ekrani\.js$/ });
-  for (const f of body) {
-    if (f === 'js/kabuk/kok.js') window.eval(beforeRoot);
-    window.eval(read(f));
-  }
+  const { window, errors } = pencere([...moduller({ until: 'paket.js', without: LEFT_OUT }),
+    { kod: `EV.init = function () {};\n${beforeRoot}` }, KOK],
+    { haric: LEFT_OUT, stored });
   window.eval(afterAll);
   return { window, errors };
 }
+
+// The start-up steps of the class lists and of this edition's counsellor tools have run.
+const packageSteps = w => ['sinifKancasi', 'surumKancasi'].map(ad => w.ZV.baslangic.bittiMi(ad));
 
 const TEMPLATES = `ZV.T.push(
   { id: "gorusme", kat: "Rehberlik", baslik: "Görüşme", alan: [], build: function () { return [{ t: "p", x: "g" }]; } },
@@ -49,15 +43,15 @@ test('the package hooks run after the main screen, when the document is parsed, 
   // The main screen has drawn itself with the whole catalogue; the package hooks have not run yet.
   assert.equal(w.document.querySelector('#work h2').textContent, 'Hoş geldiniz');
   assert.ok(w.ZV.get('sinav'), 'not filtered before the document is parsed');
-  assert.equal(w.__zvekSel, undefined);
-  assert.equal(w.__kfn11, undefined);
+  assert.deepEqual(packageSteps(w), [false, false]);
+  assert.equal(w.document.documentElement.getAttribute('data-hazir'), null);
   w.sel('deneme_arac');
   assert.deepEqual(plain(w.cagrilar), [], 'a tool opens only once its step has claimed it');
 
   w.document.dispatchEvent(new w.Event('DOMContentLoaded'));
-  await wait(20);
-  assert.equal(w.__zvekSel, true);
-  assert.equal(w.__kfn11, true);
+  await ilerle(w, 20);
+  assert.deepEqual(packageSteps(w), [true, true]);
+  assert.equal(w.document.documentElement.getAttribute('data-hazir'), '1');
   assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme', 'ev_bep', 'bep_zep', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
     'kfn_sosyometri', 'kfn_risk', 'deneme_arac', 'kfn_dt_plan', 'kfn_dt_surec', 'kfn_deneme'], 'the plan tools\' entries, the class-list forms and tools, filtered, then the edition\'s tools');
   assert.equal(w.document.title, 'Kuzeyfeni');
@@ -95,9 +89,11 @@ test('a second claim of a screen fails loudly at start, naming both owners, and 
     stored: { zv_profil_v1: '{"ad":"Ayşe","okul":"Işık"}' },
   });
   w.document.dispatchEvent(new w.Event('DOMContentLoaded'));
-  await wait(20);
-  assert.ok(errors.some(e => /"kfn_hedef" ekranını iki modül sahiplendi: sinif ve rehber/.test(e)), errors.join('\n'));
-  assert.equal(w.__zvekSel, true);
+  await ilerle(w, 20);
+  // The catalogue meets the second tool first: its entry is refused, naming both owners.
+  assert.ok(errors.some(e => /Katalogda "kfn_hedef" iki kez eklendi: önce sinif, sonra rehber/.test(e)), errors.join('\n'));
+  assert.deepEqual(packageSteps(w), [true, true]);
+  assert.equal(w.document.documentElement.getAttribute('data-hazir'), '1');
   assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7', 'the rest of the start went on');
   w.sel('gorusme');
   assert.equal(w.document.querySelector('#work h2').textContent, 'Görüşme');
@@ -135,7 +131,7 @@ test('start-up steps run once, after the steps they name, in the order declared;
   assert.deepEqual(plain(w.__sira), ['a:Profilim'], 'a runs right after the first screen, the rest wait for the parsed document');
   assert.throws(() => w.ZV.baslangic.ekle({ ad: 'a', is() {} }), /iki kez/);
   w.document.dispatchEvent(new w.Event('DOMContentLoaded'));
-  await wait(20);
+  await ilerle(w, 20);
   assert.deepEqual(plain(w.__sira), ['a:Profilim', 'b', 'c']);
   assert.deepEqual(plain(w.ZV.baslangic.bekleyenler()), ['d'], 'a step waiting for a step nobody declared is visible');
   assert.ok(errors.some(e => /b bozuk/.test(e)));

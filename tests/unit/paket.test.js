@@ -4,13 +4,14 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { JSDOM } = require('jsdom');
+const { pencere, WWW } = require('../support/modul.js');
 
-const TEXT = fs.readFileSync(path.join(__dirname, '..', '..', 'www', 'paket.js'), 'utf8');
+const TEXT = fs.readFileSync(path.join(WWW, 'paket.js'), 'utf8');
 
-test('paket.js, run as a classic script, publishes the package record of this edition', () => {
-  const { window } = new JSDOM('', { runScripts: 'outside-only' });
-  window.eval(TEXT);
+test('paket.js, a module of the page, exports the package record of this edition and publishes it on window', () => {
+  const { window } = pencere([{ kod: `import { ZV_PAKET } from ${JSON.stringify(path.join(WWW, 'paket.js'))};
+window.disaAktarilan = ZV_PAKET;` }], { html: '' });
+  assert.equal(window.disaAktarilan, window.ZV_PAKET, 'the exported record is the published one');
   assert.deepEqual(JSON.parse(JSON.stringify(window.ZV_PAKET)), {
     ad: 'Kuzeyfeni',
     surum: '1.1.7',

@@ -5,7 +5,7 @@
 process.env.TZ = 'Europe/Istanbul';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { openPage, wait } = require('../support/sayfa-penceresi.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
 const { saatiSabitle } = require('../support/saat.js');
 
 const PROFILE = { ad: 'Ayşe Kaya', brans: 'Sınıf Öğretmeni', okul: 'Işık Ortaokulu' };
@@ -85,5 +85,5 @@ test('the file downloaded is the record the preview showed, named after class an
     ['9-A', '2026/2027', 3, { rehber_ogrenci_gorusme: 2, veli: 1, bep_zep: 1 }, 1, ['Akran arabuluculuğu']]);
   for (const ad of LIST) for (const part of ad.split(' ')) assert.ok(!text.includes(part), part);
   assert.equal($('msg').textContent, 'Dosya indirildi. Rehber öğretmene e-posta, EBYS eki ya da USB ile iletebilirsiniz.');
-  await wait(1);
+  await ilerle(w, 1);
 });

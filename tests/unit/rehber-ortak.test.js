@@ -5,31 +5,24 @@
 process.env.TZ = 'Europe/Istanbul';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { JSDOM, VirtualConsole } = require('jsdom');
-const { INDEX, scripts, read } = require('../support/sayfa.js');
-const { openPage, wait } = require('../support/sayfa-penceresi.js');
+const { pencere, moduller, basla, KOK } = require('../support/modul.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
 const { saatiSabitle } = require('../support/saat.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 const PROFILE = { ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' };
 
-// The page with the edition `tur` and tools registered by `afterAll` after every script, in
+// The page with the edition `tur` and tools registered by `afterAll` after every module, in
 // whatever order their modules come; the tools' own screens (js/rehber/*-ekrani.js) are left out,
 // so `afterAll` stands in for all of them.
 async function edition(tur, afterAll) {
-  const virtualConsole = new VirtualConsole();
-  const errors = [];
-  virtualConsole.on('jsdomError', e => errors.push(e.message));
-  const { window } = new JSDOM(INDEX.replace(/<script\b[^>]*><\/script>/g, ''), { runScripts: 'outside-only', url: 'http://127.0.0.1/', virtualConsole });
-  window.localStorage.setItem('zv_profil_v1', JSON.stringify(PROFILE));
-  for (const f of scripts({ from: 'js/kabuk/depo.js', without: /^js\/rehber\/.*-ekrani\.js$/ })) {
-    window.eval(read(f));
-    if (f === 'paket.js') window.eval(`ZV_PAKET.tur = ${JSON.stringify(tur)}; ZV_PAKET.haric = ["kfn_erehberlik"];`);
-  }
-  window.eval(afterAll);
-  window.document.dispatchEvent(new window.Event('DOMContentLoaded'));
-  await wait(5);
-  return { w: window, errors };
+  const ekranlar = /^js\/rehber\/.*-ekrani\.js$/;
+  const s = pencere([...moduller({ through: 'paket.js', without: ekranlar }),
+    { kod: `ZV_PAKET.tur = ${JSON.stringify(tur)}; ZV_PAKET.haric = ["kfn_erehberlik"];` }, KOK],
+  { haric: ekranlar, stored: { zv_profil_v1: PROFILE } });
+  s.window.eval(afterAll);
+  await basla(s);
+  return { w: s.window, errors: s.errors };
 }
 
 test('the subsystem\'s entries stand in the catalogue in their fixed order, whatever order their modules register in; the edition decides the counsellor-only ones', async () => {
@@ -93,7 +86,7 @@ test('a JSON download is indented by one blank a level and named as asked; the l
   assert.equal(made[0].type, 'application/json');
   assert.equal(await made[0].text(), '{\n "a": {\n  "b": [\n   1\n  ]\n }\n}');
   assert.deepEqual(freed, []);
-  await wait(3100);
+  await ilerle(w, 3100);
   assert.deepEqual(freed, ['blob:x1']);
   assert.equal(w.document.querySelectorAll('a[download]').length, 0);
 });
@@ -106,22 +99,22 @@ test('the copy button: the clipboard, then the copy command, then a message sayi
   const d = w.KFN.kopyaDugmesi('Kopyala', () => 'Öğrenci görüşmesi: 3');
   w.document.getElementById('work').appendChild(d);
   d.click();
-  await wait(5);
+  await ilerle(w, 5);
   assert.deepEqual([copied, d.textContent, d.classList.contains('kfn-kopyalandi')], [['Öğrenci görüşmesi: 3'], 'Kopyalandı ✓', true]);
-  await wait(1450);
+  await ilerle(w, 1450);
   assert.deepEqual([d.textContent, d.classList.contains('kfn-kopyalandi')], ['Kopyala', false]);
 
   Object.defineProperty(w.navigator, 'clipboard', { configurable: true, value: { writeText: () => Promise.reject(new Error('izin yok')) } });
   w.document.execCommand = cmd => { copied.push(cmd + ':' + w.document.querySelector('textarea[aria-hidden]').value); return true; };
   d.click();
-  await wait(5);
+  await ilerle(w, 5);
   assert.deepEqual([copied.at(-1), d.textContent], ['copy:Öğrenci görüşmesi: 3', 'Kopyalandı ✓']);
 
   w.document.execCommand = () => false;
   const d2 = w.KFN.kopyaDugmesi('Kopyala', () => 'x');
   w.document.getElementById('work').appendChild(d2);
   d2.click();
-  await wait(5);
+  await ilerle(w, 5);
   assert.deepEqual([$('msg').className, $('msg').textContent, d2.textContent], ['msg err', 'Kopyalanamadı; metni elle seçip kopyalayın.', 'Kopyala']);
 });
 

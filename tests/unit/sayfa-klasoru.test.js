@@ -6,7 +6,9 @@ const fs = require('fs');
 const path = require('path');
 const { JSDOM } = require('jsdom');
 
-const { WWW, INDEX, SCRIPTS, read } = require('../support/sayfa.js');
+const esbuild = require('esbuild');
+
+const { WWW, INDEX, ANA, KOK, read } = require('../support/modul.js');
 const doc = new JSDOM(INDEX).window.document;
 
 test('the folder holds every file the launcher checks for, and no sibling program', () => {
@@ -32,41 +34,51 @@ test('the application page carries the marks the launcher checks and none of a s
   assert.equal(h1.querySelector('small').textContent, 'v1.1.7');
 });
 
-test('the page\'s scripts: boot scripts in the head, the root scripts in their fixed order, every file present', () => {
-  const scripts = [...doc.querySelectorAll('script[src]')].map(s => s.getAttribute('src'));
-  assert.deepEqual(scripts, SCRIPTS, 'the tests\' loaders read the same list');
-  assert.deepEqual([...doc.head.querySelectorAll('script')].map(s => s.getAttribute('src')),
-    ['js/kabuk/tema-kilit.js', 'js/kabuk/yerel-kitaplik.js', 'js/kabuk/imlec.js'], 'the boot scripts run in the head, before the body');
-  assert.deepEqual(scripts.filter(s => !s.startsWith('js/')), ['planlar.js', 'paket.js', 'bep-havuz.js', 'planlar-ui.js',
-    'cz-cozumle.js', 'ekler.js', 'rehberlik-ek.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js']);
-  assert.equal(new Set(scripts).size, scripts.length, 'no script twice');
-  const at = f => scripts.indexOf(f);
-  assert.ok(at('js/kabuk/kok.js') < at('planlar.js'), 'the main screen draws itself before the root scripts run');
-  assert.ok(at('paket.js') < at('js/kabuk/paket-suzgeci.js'), 'the filter reads the package record it follows');
-  assert.ok(at('js/sinif/araclar.js') < at('ekler.js') && at('js/rehber/araclar.js') < at('rehberlik-ek.js'),
-    'a subsystem\'s modules come before the root script that starts it');
-  assert.equal(doc.querySelector('main').compareDocumentPosition(doc.querySelector('script[src="js/kabuk/depo.js"]')) &
-    4, 4, 'the body scripts come after the layout they draw into');
+// Every module the two entries reach, by path under www/, with the format the bundler found.
+function modulGrafi() {
+  const sonuc = esbuild.buildSync({
+    entryPoints: ['js/bas.js', KOK].map(f => path.join(WWW, f)), bundle: true, write: false, metafile: true,
+    format: 'esm', outdir: path.join(WWW, '.grafik'), logLevel: 'silent',
+  });
+  return Object.fromEntries(Object.entries(sonuc.metafile.inputs).map(([f, g]) => [path.relative(WWW, path.resolve(f)).split(path.sep).join('/'), g]));
+}
+
+test('the page names exactly its two module entries: the head\'s, then the composition root after the layout; every file it names is there', () => {
+  const scripts = [...doc.querySelectorAll('script[src], script[type=module]')]
+    .map(s => [s.parentNode.localName, s.getAttribute('type'), s.getAttribute('src')]);
+  assert.deepEqual(scripts, [['head', 'module', 'js/bas.js'], ['body', 'module', KOK]]);
+  assert.equal(doc.querySelector('main').compareDocumentPosition(doc.querySelector(`script[src="${KOK}"]`)) & 4, 4,
+    'the composition root comes after the layout it draws into');
   const links = [...doc.querySelectorAll('link[href]')].map(l => l.getAttribute('href'));
-  for (const file of [...scripts, ...links]) assert.ok(fs.existsSync(path.join(WWW, file)), file);
+  for (const file of [...scripts.map(s => s[2]), ...links]) assert.ok(fs.existsSync(path.join(WWW, file)), file);
+  assert.deepEqual(ANA.filter(s => !s.startsWith('js/')), ['paket.js', 'bep-havuz.js', 'planlar-ui.js', 'ekler.js', 'rehberlik-ek.js'],
+    'the root scripts the composition root imports');
+  assert.equal(new Set(ANA).size, ANA.length);
+  const at = f => ANA.indexOf(f);
+  assert.ok(at('paket.js') < at('js/kabuk/paket-suzgeci.js'), 'the filter reads the package record it follows');
+  assert.ok(at('js/sinif/sinif-araclari.js') < at('ekler.js') && at('js/rehber/rehber-araclari.js') < at('rehberlik-ek.js') &&
+    at('js/plan/plan-araclari.js') < at('planlar-ui.js'), 'a subsystem\'s modules come before the root script that starts it');
+  assert.ok(at('js/kabuk/kabuk-adimlari.js') > at('js/rehber/tedbir-surec.js'), 'the shell\'s steps are declared after every module has been set up');
 });
 
-test('every module names its dependencies in its first line, passes them in its last, and stays small', () => {
-  const modules = SCRIPTS.filter(f => f.startsWith('js/') || ['ekler.js', 'rehberlik-ek.js', 'planlar-ui.js', 'bep-havuz.js'].includes(f));
+test('every script under js/ is an ES module the two entries reach, none in the old function-scope shape, none above 300 lines', () => {
+  const graf = modulGrafi();
+  const altinda = (kok, alt) => fs.readdirSync(path.join(kok, alt), { withFileTypes: true })
+    .flatMap(g => g.isDirectory() ? altinda(kok, `${alt}/${g.name}`) : g.name.endsWith('.js') ? [`${alt}/${g.name}`] : []);
+  const dosyalar = altinda(WWW, 'js');
+  assert.ok(dosyalar.length > 100, `${dosyalar.length} modules`);
+  assert.deepEqual(dosyalar.filter(f => !graf[f]), [], 'a file under js/ that no entry imports');
   const faults = [];
-  for (const f of modules) {
-    const lines = read(f).trimEnd().split('\n');
-    const first = /^\(function \(([A-Za-z0-9_, ]*)\) \{$/.exec(lines[0]);
-    const last = /^\}\)\((.*)\);$/.exec(lines[lines.length - 1]);
-    if (!first || !last) { faults.push(`${f}: not one function scope named in its first line`); continue; }
-    const names = first[1].split(/,\s*/).filter(Boolean);
-    const passed = last[1] ? last[1].split(/,\s*(?![^(]*\))/) : [];
-    if (names.length !== passed.length || passed.some(p => !/^window\./.test(p.trim()))) {
-      faults.push(`${f}: ${first[1]} given as ${last[1]}`);
-    }
+  for (const f of [...dosyalar, ...Object.keys(graf).filter(f => !f.startsWith('js/'))]) {
+    const text = read(f);
+    const lines = text.trimEnd().split('\n');
+    if (graf[f] && graf[f].format === 'cjs') faults.push(`${f}: CommonJS`);
+    if (/^\(function\b/m.test(text) || /^\}\)\(window\./m.test(text)) faults.push(`${f}: a function scope over window`);
     if (lines.length > 300) faults.push(`${f}: ${lines.length} lines`);
   }
   assert.deepEqual(faults, []);
+  assert.deepEqual(Object.keys(graf).filter(f => !f.startsWith('js/')).sort(), ['bep-havuz.js', 'ekler.js', 'paket.js', 'planlar-ui.js', 'rehberlik-ek.js'],
+    'the root scripts the modules import');
   const reserved = ['planlar.js', 'cz-cozumle.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js'];
   for (const f of reserved) assert.match(read(f), /^\/\/ Reserves the name/, f);
 });

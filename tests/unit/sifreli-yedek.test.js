@@ -7,7 +7,10 @@ process.env.TZ = 'Europe/Istanbul';
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
-const { openPage, wait } = require('../support/sayfa-penceresi.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
+
+// Encryption and file reading are real work outside the page's clock: the screens are polled.
+const bekle = ms => new Promise(ok => setTimeout(ok, ms));
 const { zarfla, nodeCoz } = require('../support/zarf.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
@@ -362,7 +365,7 @@ async function dosyaAc(w, icerik, parola, ad = 'dosya.kfndevir') {
   assert.equal($('kfnSonuc').textContent, '', 'choosing a file empties the result area');
   w.document.querySelector('input[placeholder="dosyanın parolası"]').value = parola;
   $('kfnAc').click();
-  for (let i = 0; i < 400 && $('kfnAcMesaj').hidden && !$('kfnSonuc').children.length; i++) await wait(10);
+  for (let i = 0; i < 400 && $('kfnAcMesaj').hidden && !$('kfnSonuc').children.length; i++) await bekle(10);
   const m = $('kfnAcMesaj');
   return { msg: m.hidden ? '' : m.textContent, hata: m.classList.contains('err'), sonuc: $('kfnSonuc').textContent };
 }
@@ -388,10 +391,10 @@ test('the screen: password rules, a class to transfer, downloads of the envelope
   assert.equal($('kfnDevirOn').textContent, '9-A: 2 öğrenci, 2 rehberlik kaydı, 2 form taslağı devredilecek.');
   assert.deepEqual([y1.autocomplete, y1.placeholder, y2.placeholder, y1.name, y1.form], ['new-password', 'en az 8 karakter', 'parolayı tekrar yazın', '', null]);
 
-  const bekle = async () => { for (let i = 0; i < 300 && $('msg').hidden; i++) await wait(10); return [$('msg').textContent, $('msg').classList.contains('err')]; };
+  const sonuc = async () => { for (let i = 0; i < 300 && $('msg').hidden; i++) await bekle(10); return [$('msg').textContent, $('msg').classList.contains('err')]; };
   const deneme = async (dugme, a, b, pa, pb) => {
     a.value = pa; b.value = pb; $('msg').hidden = true; $(dugme).click();
-    const r = await bekle();
+    const r = await sonuc();
     assert.deepEqual([a.value, b.value], ['', ''], 'the fields are emptied after each use');
     return r;
   };
@@ -426,7 +429,7 @@ test('the open card: each bad file gives its message, leaves the result area emp
   const { window: w, $ } = await page({ zv_siniflar: { '11-C': { zaman: 1, ogrenciler: [{ no: '5', ad: 'Ece' }] } } });
   w.sel('kfn_yedek');
   $('kfnAc').click();
-  await wait(5);
+  await ilerle(w, 5);
   assert.deepEqual([$('kfnAcMesaj').textContent, $('kfnAcMesaj').className, $('kfnAcMesaj').hidden], ['Önce dosya seçin.', 'msg err', false]);
   assert.equal($('kfnAcMesaj').previousElementSibling, $('kfnAc'), 'the message stands right under the button');
   const once = snapshot(w);

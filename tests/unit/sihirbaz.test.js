@@ -8,7 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { openPage } = require('../support/sayfa-penceresi.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
 const { pdfMetni } = require('../support/pdf-metni.js');
 
 const PROFILE = { ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu' };
@@ -100,7 +100,7 @@ test('the tool\'s Word file opens in LibreOffice; a build that fails downloads n
   assert.equal(downloads.length, 1, 'no Word file');
   assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'Word dosyası hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.']);
   $('bPdf').click();
-  await new Promise(ok => setTimeout(ok, 350));
+  await ilerle(w, 350);
   assert.equal(prints, 0, 'no print dialog');
   assert.deepEqual([$('msg').className, $('msg').textContent], ['msg err', 'PDF hazırlanamadı: bu belgenin bir alanında beklenmeyen bir değer var.']);
 });

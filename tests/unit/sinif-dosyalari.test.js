@@ -6,7 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const XLSX = require('@e965/xlsx');
-const { openPage, wait } = require('../support/sayfa-penceresi.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 const TC = ['12345678901', '23456789012', '34567890123'];
@@ -149,5 +149,5 @@ test('the store: lookups by any spelling of a class, whole-class replacement, co
   assert.deepEqual(plain(Z.ogrenciler('x')), [], 'a malformed record gives no pupils');
   w.localStorage.setItem('zv_siniflar', 'bozuk');
   assert.deepEqual(plain(Z.siniflar()), {});
-  await wait(0);
+  await ilerle(w, 0);
 });

@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { openPage, wait } = require('../support/sayfa-penceresi.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 const PROFILE = { ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz', sinif: '8-B' };
@@ -23,7 +23,7 @@ test('with no class list no field is bound; after an import the open form is bou
   assert.equal($('dform').querySelector('[data-zvek]'), null);
   w.ZVEK.birlestir({ '9-A': [{ no: '101', ad: 'Ayşe Nur Kaya' }] });
   $('work').appendChild(w.document.createElement('span'));
-  await wait(0);
+  await ilerle(w, 0);
   assert.equal($('dform').elements.sinif.getAttribute('data-zvek'), 's');
   assert.equal($('dform').elements.ogrenci.getAttribute('list'), 'zvekDLOgr');
   assert.deepEqual(options(w, 'zvekDLSinif'), ['9-A']);
@@ -58,7 +58,7 @@ test('class fields suggest ready classes; student fields the pupils of the form\
   assert.deepEqual(options(w, 'zvekDLOgr'), ['A.N.K. (101)', 'C.Ö.']);
   // The profile's class field is bound as well.
   w.profil();
-  await wait(0);
+  await ilerle(w, 0);
   assert.equal($('pform').elements.sinif.getAttribute('data-zvek'), 's');
 });
 

@@ -4,22 +4,38 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const vm = require('vm');
 
-const SOURCE = fs.readFileSync(path.join(__dirname, '..', '..', 'www', 'sw.js'), 'utf8');
+const { derle } = require('../../tools/sayfa-derle.js');
+
+const WWW = path.join(__dirname, '..', '..', 'www');
 const SCOPE = 'https://okul.example/kf/';
 const CURRENT = 'kfpwa-1.1.7-nasil';
-// The files the worker fetches on install: the page's own scripts and style sheets, as index.html
-// lists them, and the fixed list of the package's other files (the last four belong to the web
-// installation).
+// The files the worker fetches on install: the built page's own scripts and style sheets, as its
+// index.html lists them, and the fixed list of the package's other files (the last four belong to
+// the web installation).
 const FIXED = ['./', 'nasil-calisir.js', 'gizlilik.html', 'lib/yerel.json', 'lib/pdfjs/pdf.min.mjs',
   'lib/pdfjs/pdf.worker.min.mjs', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'qr.js', 'jsqr.js', 'xlsx.js',
   'planlar.js', 'planlar-ui.js', 'bep-havuz.js', 'cz-cozumle.js', 'ekler.js', 'rehberlik-ek.js', 'paket.js',
   'olcme-kutuphanesi.js', 'olcme-kitaplar.json.gz', 'depo-ayir.js', 'pwa-kur.js', 'kurulum.html', 'icon-180.png'];
-const PAGE_FILES = [...require('../support/sayfa.js').INDEX.matchAll(/<(?:script|link)\b[^>]*?\s(?:src|href)="([^"]+)"/g)]
-  .map(m => m[1]).filter(u => !/^[a-z]+:/.test(u));
-const PRECACHE_COUNT = new Set([...PAGE_FILES, ...FIXED]).size;
+const localFiles = html => [...html.matchAll(/<(?:script|link)\b[^>]*?\s(?:src|href)="([^"]+)"/g)].map(m => m[1])
+  .filter(u => !/^[a-z]+:/.test(u));
+
+// The worker as the build makes it (the page's files put before its fixed list), built once.
+let SOURCE, PAGE_FILES, PRECACHE_COUNT;
+test.before(async () => {
+  const hedef = fs.mkdtempSync(path.join(os.tmpdir(), 'kfn-sw-'));
+  try {
+    await derle({ kaynak: WWW, hedef });
+    SOURCE = fs.readFileSync(path.join(hedef, 'sw.js'), 'utf8');
+    PAGE_FILES = localFiles(fs.readFileSync(path.join(hedef, 'index.html'), 'utf8'));
+  } finally {
+    fs.rmSync(hedef, { recursive: true, force: true });
+  }
+  PRECACHE_COUNT = new Set([...PAGE_FILES, ...FIXED]).size;
+});
 
 const keyOf = (request, ignoreSearch) => {
   const url = new URL(typeof request === 'string' ? request : request.url, SCOPE);
@@ -189,13 +205,12 @@ test('the "onbellek" message refills the cache only when the start page is not s
   }
 });
 
-test('every script and style sheet of the application page is precached, so the page runs offline', () => {
+test('the built worker precaches the built page\'s scripts and style sheets in its order, then the fixed list, so the page runs offline', () => {
   const context = { self: { addEventListener() {}, location: { origin: 'https://okul.example' } } };
   vm.runInNewContext(SOURCE, context);
-  const precached = new Set(context.ONCEDEN);
-  const index = fs.readFileSync(path.join(__dirname, '..', '..', 'www', 'index.html'), 'utf8');
-  const local = [...index.matchAll(/<(?:script|link)\b[^>]*?\s(?:src|href)="([^"]+)"/g)].map(m => m[1])
-    .filter(u => !/^[a-z]+:/.test(u));
-  assert.ok(local.length > 10, 'index.html was read');
-  assert.deepEqual(local.filter(u => !precached.has(u)), []);
+  assert.ok(PAGE_FILES.includes('js/kuzeyfeni-bas.js') && PAGE_FILES.includes('js/kuzeyfeni.js') && PAGE_FILES.includes('css/belge.css'),
+    PAGE_FILES.join(' '));
+  assert.deepEqual([...context.ONCEDEN], [...new Set([...PAGE_FILES, ...FIXED])]);
+  const source = fs.readFileSync(path.join(WWW, 'sw.js'), 'utf8');
+  assert.deepEqual(JSON.parse(/^var ONCEDEN = (\[[^\]]*\]);$/m.exec(source)[1]), FIXED, 'the source worker holds the fixed list alone');
 });

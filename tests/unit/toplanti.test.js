@@ -242,11 +242,9 @@ test('basis lines come from each committee\'s data; without the agenda data the 
   assert.equal(ZV.get('omy').kaynak, DATA.omy_okul_guvenligi.dayanak);
   assert.equal(ZV.get('psiko').kaynak, DATA.psikososyal_ekip.siklik);
   assert.equal(ZV.get('rpd').kaynak, DATA.rehberlik_komisyonu.dayanak);
-  const bare = loadMotor({ ev: false });
-  bare.eval('delete window.DATA;');
-  bare.eval(require('../support/sayfa.js').read('js/sablonlar/toplanti.js'));
+  const bare = loadMotor({ ev: false, degistir: { 'js/sablonlar/gundem-veri.js': 'export const DATA = {};' } });
   for (const id of ['omy', 'psiko', 'rpd', 'bep', 'veli', 'rpd_karar']) {
-    const t = bare.ZV.kalip[id];
+    const t = bare.ZV.get(id);
     const text = JSON.stringify(plain(t.build({}, {})));
     assert.doesNotMatch(text, /undefined|null|NaN/, id);
     if (['omy', 'psiko', 'rpd'].includes(id)) assert.equal(t.kaynak, 'MEB');

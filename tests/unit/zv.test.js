@@ -3,30 +3,16 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { JSDOM } = require('jsdom');
-const { scripts, read } = require('../support/sayfa.js');
+const { pencere, moduller } = require('../support/modul.js');
 
 const plain = x => JSON.parse(JSON.stringify(x));
 
 // Loads the storage helper, the yearly data and the engine into a fresh window. `today` fixes the
 // clock the engine reads (a local date, YYYY-MM-DD); `stored` seeds local storage first.
 function engine({ today, stored = {} } = {}) {
-  const { window } = new JSDOM('<!doctype html><body></body>', { runScripts: 'outside-only', url: 'http://127.0.0.1/' });
-  for (const [k, v] of Object.entries(stored)) window.localStorage.setItem(k, v);
-  if (today) {
-    window.eval(`(function () {
-      var Gercek = Date, an = new Gercek(${JSON.stringify(today)} + "T10:00:00").getTime();
-      function Sahte(a, b, c, d, e, f, g) {
-        if (!arguments.length) return new Gercek(an);
-        return arguments.length === 1 ? new Gercek(a) : new Gercek(a, b, c || 1, d || 0, e || 0, f || 0, g || 0);
-      }
-      Sahte.prototype = Gercek.prototype;
-      Sahte.now = function () { return an; };
-      window.Date = Sahte;
-    })();`);
-  }
-  for (const f of scripts({ from: 'js/kabuk/depo.js', through: 'js/motor/zv.js' })) window.eval(read(f));
-  return window;
+  return pencere(moduller({ through: 'js/motor/zv.js' }), {
+    html: '<!doctype html><body></body>', stored, now: today && today + 'T10:00:00', konsol: true,
+  }).window;
 }
 
 const ZV = engine().ZV;

@@ -90,7 +90,9 @@ var AYLIK = {
   }
 };
 
+// Adds the two forms once; a later call (the extension run again) changes nothing.
 ZVEK.yeniFormlar = function () {
-  katalog.ekle(BIREYSEL, "sinif");
-  katalog.ekle(AYLIK, "sinif");
+  if (ZV.get("kfn_bireysel")) return;
+  katalog.yoksaEkle(BIREYSEL, "sinif");
+  katalog.yoksaEkle(AYLIK, "sinif");
 };
