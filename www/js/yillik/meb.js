@@ -1,4 +1,5 @@
 import { DEPO, JX } from "../kabuk/nesneler.js";
+import "../kabuk/depo.js";
 
 // The school year's ministry data built into the page, and the record in force: a newer copy
 // downloaded earlier (meb_data) wins over the built-in one from the next page load on, provided
