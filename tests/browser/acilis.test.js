@@ -4,10 +4,14 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('path');
+const fs = require('fs');
+const os = require('os');
 const { pathToFileURL } = require('url');
+const { derle } = require('../../tools/sayfa-derle.js');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
 
+const WWW = path.join(__dirname, '..', '..', 'www');
 const o = oturumAc(test);
 
 function boot(t, stored) {
@@ -74,13 +78,16 @@ test('a hand cursor over clickable things, and only there', async t => {
   });
 });
 
-test('opened from disk: no manifest link or worker added, and the loader turns to the network copies', async t => {
+test('the built copy opened from disk: no manifest link or worker added, and the loader turns to the network copies', async t => {
+  const built = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-derlenmis-'));
+  t.after(() => fs.rmSync(built, { recursive: true, force: true }));
+  await derle({ kaynak: WWW, hedef: built });
   const context = await o.browser.newContext();
   t.after(() => context.close());
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
-  await page.goto(pathToFileURL(path.join(__dirname, '..', '..', 'www', 'index.html')).href);
+  await page.goto(pathToFileURL(path.join(built, 'index.html')).href);
   await page.waitForFunction(() => document.documentElement.dataset.hazir === "1", null, { timeout: 10000 });
   assert.deepEqual(errors, []);
   assert.equal(await page.title(), 'Kuzeyfeni');
@@ -90,4 +97,16 @@ test('opened from disk: no manifest link or worker added, and the loader turns t
   assert.equal(await page.evaluate(() => WQ_PDF().then(() => 'yüklendi', e => e.message)),
     'PDF okuyucu yüklenemedi (paket içi kitaplık yok ve internet bağlantısı kurulamadı).');
   assert.ok(requested.some(u => u.startsWith('https://') && u.endsWith('/pdf.min.mjs')), requested.join('\n'));
+});
+
+test('the sources opened from disk say how to serve them', async t => {
+  const context = await o.browser.newContext();
+  t.after(() => context.close());
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(path.join(WWW, 'index.html')).href, { waitUntil: 'load' });
+  const work = page.locator('#work');
+  await work.filter({ hasText: 'Bu kopya diskten açılamaz' }).waitFor();
+  assert.equal(await work.getAttribute('class'), 'msg err');
+  assert.match(await work.innerText(), /python3 -m http\.server/);
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.hazir), undefined);
 });

@@ -20,37 +20,36 @@ const { katla, pdfMetni } = require('../support/pdf-metni.js');
 // A template registered before the main screen runs, as the engine's own families are (they are
 // left out of the page, so the fixture is the catalogue); its area field labelled for one entry per
 // line must become a list field.
-const KATALOG = `(function () {
-  var k = ZV.kit;
-  ZV.T.push({
-    id: "deneme_gorusme", kat: "Rehberlik", baslik: "Öğrenci Görüşme Formu", kaynak: "Deneme kaynağı",
-    alan: [
-      { k: "ogrenci", l: "Öğrencinin adı soyadı", ph: "Ad Soyad" },
-      { k: "tur", l: "Görüşme türü", type: "select", opts: ["Bireysel", "Grup"] },
-      { k: "tarih", l: "Görüşme tarihi", type: "date" },
-      { k: "konu", l: "Görüşmenin konusu", type: "area" },
-      { k: "talepler", l: "Veli görüş ve talepleri (HER SATIRA BİR)", type: "area" },
-      { k: "katilimcilar", l: "Katılımcılar", type: "list", add: "+ Katılımcı ekle" }
-    ],
-    build: function (p, f) {
-      return k.baslikBlok(p, "ÖĞRENCİ GÖRÜŞME FORMU").concat([
-        k.meta(p, f, [["Öğrenci", f.ogrenci || "……………"], ["Tür", f.tur]]),
-        { t: "p", x: "Konu: " + (f.konu || "") },
-        { t: "ul", items: k.lines(f.talepler) },
-        k.imza([p.ad])
-      ]);
-    }
-  });
-  ZV.T.push({ id: "deneme_veli", kat: "Veli", baslik: "Veli Toplantısı Tutanağı", kaynak: "",
-    alan: [], build: function () { return [{ t: "p", x: "Veli" }]; } });
-})();`;
+const KATALOG = `import { ZV } from "./kabuk/nesneler.js";
+import { katalog } from "./kabuk/katalog.js";
+const k = ZV.kit;
+katalog.ekle({
+  id: "deneme_gorusme", kat: "Rehberlik", baslik: "Öğrenci Görüşme Formu", kaynak: "Deneme kaynağı",
+  alan: [
+    { k: "ogrenci", l: "Öğrencinin adı soyadı", ph: "Ad Soyad" },
+    { k: "tur", l: "Görüşme türü", type: "select", opts: ["Bireysel", "Grup"] },
+    { k: "tarih", l: "Görüşme tarihi", type: "date" },
+    { k: "konu", l: "Görüşmenin konusu", type: "area" },
+    { k: "talepler", l: "Veli görüş ve talepleri (HER SATIRA BİR)", type: "area" },
+    { k: "katilimcilar", l: "Katılımcılar", type: "list", add: "+ Katılımcı ekle" }
+  ],
+  build: function (p, f) {
+    return k.baslikBlok(p, "ÖĞRENCİ GÖRÜŞME FORMU").concat([
+      k.meta(p, f, [["Öğrenci", f.ogrenci || "……………"], ["Tür", f.tur]]),
+      { t: "p", x: "Konu: " + (f.konu || "") },
+      { t: "ul", items: k.lines(f.talepler) },
+      k.imza([p.ad])
+    ]);
+  }
+}, "deneme");
+katalog.ekle({ id: "deneme_veli", kat: "Veli", baslik: "Veli Toplantısı Tutanağı", kaynak: "",
+  alan: [], build: function () { return [{ t: "p", x: "Veli" }]; } }, "deneme");`;
 
 let launcher, browser, dir;
 test.before(async () => {
   launcher = await startLauncher();
-  guncellemeKur(launcher.dataDir, {
-    dosyalar: { 'test-katalog.js': KATALOG },
-    index: html => koktenOnce(ailelerSiz(html), 'test-katalog.js'),
+  await guncellemeKur(launcher.dataDir, {
+    dosyalar: { 'js/test-katalog.js': KATALOG, 'js/main.js': main => koktenOnce(ailelerSiz(main), 'js/test-katalog.js') },
   });
   browser = await launchBrowser();
   dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kuzeyfeni-ana-'));

@@ -13,6 +13,7 @@ const { execFileSync } = require('child_process');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
 const { pdfMetni, pdfSayfalari, pdfDuzeni, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
+const { sinifListesiYukle } = require('../support/sinif-listesi.js');
 
 const o = oturumAc(test);
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
@@ -29,10 +30,7 @@ test('a plan from an imported class: initials offered, goals from the pool, Word
   const { page, errors } = await openApp(t, o.browser, o.launcher, {
     stored: { zv_profil_v1: PROFILE }, contextOptions: { acceptDownloads: true, viewport: { width: 1280, height: 900 } } });
   await page.evaluate(() => sel('zv_siniflar'));
-  const choosing = page.waitForEvent('filechooser');
-  await page.locator('#zvekDrop').click();
-  await (await choosing).setFiles([file]);
-  await page.waitForFunction(() => /kaydedildi/.test(document.getElementById('msg').textContent));
+  await sinifListesiYukle(page, [file]);
 
   await page.locator('#cats button[data-kat="BEP"]').click();
   await page.locator('#cats button[data-id="ev_bep"]').click();

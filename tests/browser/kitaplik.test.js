@@ -76,7 +76,7 @@ async function open(t) {
 const SAMPLE = ['Öğrenci görüşme çizelgesi', 'İzmir ışık Şubat'];
 
 test('the built-in copies: PDF text and Turkish OCR, with nothing asked of the network', async t => {
-  guncellemeKur(o.launcher.dataDir);
+  await guncellemeKur(o.launcher.dataDir);
   const { page, requests } = await open(t);
 
   const same = await page.evaluate(() => WQ_PDF() === WQ_PDF());
@@ -95,7 +95,7 @@ test('the built-in copies: PDF text and Turkish OCR, with nothing asked of the n
 });
 
 test('without local copies and without a network both loaders fail with their messages, and try again next time', async t => {
-  guncellemeKur(o.launcher.dataDir, { dosyalar: { 'lib/yerel.json': null } });
+  await guncellemeKur(o.launcher.dataDir, { dosyalar: { 'lib/yerel.json': null } });
   const { page } = await open(t);
   const result = await page.evaluate(async () => {
     const first = WQ_PDF();
@@ -113,7 +113,7 @@ test('without local copies and without a network both loaders fail with their me
 
 test('code from a network address runs only when it matches its pinned hash', async t => {
   // The launcher stands in for the network copy: the same files, reached as network addresses.
-  guncellemeKur(o.launcher.dataDir, { dosyalar: { 'lib/yerel.json': null } });
+  await guncellemeKur(o.launcher.dataDir, { dosyalar: { 'lib/yerel.json': null } });
   const { page } = await open(t);
   const origin = o.launcher.url;
   await page.evaluate(o => {

@@ -12,49 +12,48 @@ const { guncellemeKur, paketMetni, ailelerSiz, koktenOnce, WWW } = require('../s
 
 const SHIPPED = fs.readFileSync(path.join(WWW, 'paket.js'), 'utf8');
 
-const CATALOGUE = `(function () {
-  function b() { return [{ t: "p", x: "x" }]; }
-  function e(id, kat, baslik, ek) {
-    var t = { id: id, kat: kat, baslik: baslik, kaynak: "Deneme", alan: [], build: b };
-    Object.keys(ek || {}).forEach(function (k) { t[k] = ek[k]; });
-    ZV.T.push(t);
-  }
-  e("gorusme", "Rehberlik", "Öğrenci Görüşme Formu");
-  e("veli_top", "Veli", "Veli Toplantısı Tutanağı");
-  e("yazili", "Yazılı / Sınav", "Yazılı Sınav Kâğıdı");
-  e("zumre", "Toplantı Tutanakları", "Zümre Toplantısı Tutanağı");
-  e("rpd_karar", "Kurul ve Komisyonlar", "Rehberlik ve Psikolojik Danışma Hizmetleri Yürütme Komisyonu Kararı");
-  e("yillik", "Yıllık Plan", "Yıllık Ders Planı");
-  e("oz_1", "Yıllık Plan", "Kendi Belgem", { ozel: "1" });
-})();`;
+const CATALOGUE = `import { katalog } from "./kabuk/katalog.js";
+function b() { return [{ t: "p", x: "x" }]; }
+function e(id, kat, baslik, ek) {
+  katalog.ekle(Object.assign({ id: id, kat: kat, baslik: baslik, kaynak: "Deneme", alan: [], build: b }, ek), "deneme");
+}
+e("gorusme", "Rehberlik", "Öğrenci Görüşme Formu");
+e("veli_top", "Veli", "Veli Toplantısı Tutanağı");
+e("yazili", "Yazılı / Sınav", "Yazılı Sınav Kâğıdı");
+e("zumre", "Toplantı Tutanakları", "Zümre Toplantısı Tutanağı");
+e("rpd_karar", "Kurul ve Komisyonlar", "Rehberlik ve Psikolojik Danışma Hizmetleri Yürütme Komisyonu Kararı");
+e("yillik", "Yıllık Plan", "Yıllık Ders Planı");
+e("oz_1", "Yıllık Plan", "Kendi Belgem", { ozel: "1" });`;
 
-const TOOLS = `(function () {
-  function ekran(ad) {
-    return function (id) {
-      var w = document.getElementById("work");
-      w.textContent = "";
-      var h = document.createElement("h2");
-      h.textContent = ad + " ekranı";
-      w.appendChild(h);
-      window.cur = { id: id };
-    };
-  }
-  function kayit(id, kat) { return { id: id, kat: kat, baslik: id, kaynak: "", alan: [], zvx: true, build: function () { return []; } }; }
-  KFN.arac(kayit("kfn_hedef", "Rehberlik"), ekran("Hedef bankası"), false);
-})();`;
+const TOOLS = `import { KFN } from "./kabuk/nesneler.js";
+import { durum } from "./kabuk/kabuk.js";
+function ekran(ad) {
+  return function (id) {
+    const w = document.getElementById("work");
+    w.textContent = "";
+    const h = document.createElement("h2");
+    h.textContent = ad + " ekranı";
+    w.appendChild(h);
+    durum.cur = { id: id };
+  };
+}
+function kayit(id, kat) { return { id: id, kat: kat, baslik: id, kaynak: "", alan: [], zvx: true, build: function () { return []; } }; }
+KFN.arac(kayit("kfn_hedef", "Rehberlik"), ekran("Hedef bankası"), false);`;
 
 // The fixture stands in for the whole shared catalogue: the engine's own template families stay out.
-const WITH_LOGO = html => koktenOnce(ailelerSiz(html), 'test-katalog.js')
-  .replace('<script src="rehberlik-ek.js"></script>', '<script src="rehberlik-ek.js"></script>\n<script src="test-araclar.js"></script>')
-  .replace(/<h1>Kuzeyfeni <small>v1\.1\.7<\/small><\/h1>/, '<h1><img src="icon-192.png" alt="" width="32" height="32"> Tebeşirim <small>v0.9</small></h1>');
+// The tools' fixture registers with the counsellor tools before their start-up step runs.
+const WITH_LOGO = {
+  'js/main.js': main => koktenOnce(ailelerSiz(main), 'js/test-katalog.js', 'js/test-araclar.js'),
+  'index.html': html => html.replace(/<h1>Kuzeyfeni <small>v1\.1\.7<\/small><\/h1>/,
+    '<h1><img src="icon-192.png" alt="" width="32" height="32"> Tebeşirim <small>v0.9</small></h1>'),
+};
 
 const o = oturumAc(test);
 
 // Boots the page with the given paket.js and profile and waits for both package hooks.
-async function boot(t, { paket, profile, index = WITH_LOGO }) {
-  guncellemeKur(o.launcher.dataDir, {
-    dosyalar: { 'paket.js': paket, 'test-katalog.js': CATALOGUE, 'test-araclar.js': TOOLS },
-    index,
+async function boot(t, { paket, profile }) {
+  await guncellemeKur(o.launcher.dataDir, {
+    dosyalar: { ...WITH_LOGO, 'paket.js': paket, 'js/test-katalog.js': CATALOGUE, 'js/test-araclar.js': TOOLS },
   });
   const context = await o.browser.newContext();
   t.after(() => context.close());
@@ -159,7 +158,7 @@ test('any edition other than "sinif" counts as the counsellor edition', async t 
 });
 
 test('without a package record nothing is filtered or renamed', async t => {
-  const { state } = await boot(t, { paket: '// Bu pakette kayıt yok.\n', profile: PROFILE });
+  const { state } = await boot(t, { paket: '// Bu pakette kayıt yok.\nexport const ZV_PAKET = undefined;\n', profile: PROFILE });
   assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar',
     'yillik', 'oz_1', 'ev_bep', 'bep_zep', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
     'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan',

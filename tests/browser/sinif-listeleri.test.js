@@ -11,6 +11,7 @@ const { execFileSync } = require('child_process');
 const XLSX = require('@e965/xlsx');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
+const { sinifListesiSec, sinifListesiYukle } = require('../support/sinif-listesi.js');
 
 const o = oturumAc(test);
 const TC = '10000000146';
@@ -40,13 +41,7 @@ test('import a school\'s lists, name a pending one, delete one, then fill a guid
   assert.equal(await page.locator('#zvekSListe').innerText(), 'Henüz sınıf listesi yok.');
   assert.equal(await page.evaluate(() => typeof window.XLSX), 'undefined', 'the spreadsheet reader waits for a spreadsheet');
   // The drop zone is a button for the keyboard as well.
-  // (The chooser is awaited before the key is pressed: the browser must be told to hand it over first.)
-  const choosing = page.waitForEvent('filechooser');
-  await page.locator('#zvekDrop').focus();
-  await page.keyboard.press('Enter');
-  const chooser = await choosing;
-  await chooser.setFiles(files);
-  await page.waitForFunction(() => /kaydedildi/.test(document.getElementById('msg').textContent));
+  await sinifListesiYukle(page, files, { klavye: true });
   assert.equal(await page.locator('#msg').innerText(),
     '3 sınıf, 4 öğrenci kaydedildi. Okunamayan: bozuk.json: JSON dosyası okunamadı: dosya bozuk ya da eksik.');
   const rows = () => page.$$eval('#zvekSListe tbody tr[data-sinif]', trs => trs.map(tr => tr.dataset.sinif));
@@ -110,20 +105,14 @@ test('a list whose name column names someone else: the pupil\'s column wins, and
   const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: { zv_profil_v1: PROFILE } });
   await page.evaluate(() => window.sel('zv_siniflar'));
   const stored = () => page.evaluate(() => JSON.parse(localStorage.getItem('zv_siniflar') || '{}'));
-  const choose = async files => {
-    const choosing = page.waitForEvent('filechooser');
-    await page.locator('#zvekDrop').click();
-    await (await choosing).setFiles(files);
-  };
 
-  await choose([both]);
-  await page.waitForFunction(() => /kaydedildi/.test(document.getElementById('msg').textContent));
+  await sinifListesiYukle(page, [both]);
   assert.equal(await page.locator('#msg').innerText(), '1 sınıf, 5 öğrenci kaydedildi.');
   assert.deepEqual((await stored())['9-A'].ogrenciler.map(p => p.ad), pupils.map(p => p[1]));
   assert.equal(await page.locator('#zvekSoru').isVisible(), false, 'a list of distinct names is not questioned');
 
   // Questioned before anything is written; "Kaydetme" (focused, the safe answer) writes nothing.
-  await choose([teacher]);
+  await sinifListesiSec(page, [teacher]);
   const soru = page.locator('#zvekSoru');
   await soru.waitFor({ state: 'visible' });
   assert.match(await soru.innerText(), /9-B\.xlsx: 9-B listesinde 5 öğrenciden 5 tanesinin adı aynı: “Hatice DEMİR”\./);
@@ -136,7 +125,7 @@ test('a list whose name column names someone else: the pupil\'s column wins, and
   assert.equal(await soru.isVisible(), false);
 
   // The counsellor may still keep it.
-  await choose([teacher]);
+  await sinifListesiSec(page, [teacher]);
   await soru.waitFor({ state: 'visible' });
   await soru.getByRole('button', { name: 'Yine de kaydet' }).click();
   await page.waitForFunction(() => /kaydedildi/.test(document.getElementById('msg').textContent));

@@ -13,6 +13,7 @@ const XLSX = require('@e965/xlsx');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
 const { pdfMetni, pdfDuzeni, yaziTipleriniDogrula } = require('../support/pdf-metni.js');
+const { sinifListesiYukle } = require('../support/sinif-listesi.js');
 
 const o = oturumAc(test);
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
@@ -45,10 +46,7 @@ async function importClasses(page, dir) {
   eOkul(files[1], 'Işık Ortaokulu 9. Sınıf / B Şubesi Sınıf Listesi', [[201, 'Deniz', 'Ak'], [202, 'Emre', 'Su']]);
   await page.locator('#cats button[data-kat="Sınıf Listeleri ve Kayıtlar"]').click();
   await page.locator('#cats button[data-id="zv_siniflar"]').click();
-  const choosing = page.waitForEvent('filechooser');
-  await page.locator('#zvekDrop').click();
-  await (await choosing).setFiles(files);
-  await page.waitForFunction(() => /kaydedildi/.test(document.getElementById('msg').textContent));
+  await sinifListesiYukle(page, files);
 }
 
 // Chooses a class in the list step and, when answers would be lost, a second time.

@@ -10,6 +10,7 @@ const path = require('path');
 const XLSX = require('@e965/xlsx');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
+const { sinifListesiYukle } = require('../support/sinif-listesi.js');
 
 const o = oturumAc(test);
 const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehber Öğretmen', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' });
@@ -30,10 +31,7 @@ test('a plan and, another day, a process report for a pupil of an imported class
 
   await page.locator('#cats button[data-kat="Sınıf Listeleri ve Kayıtlar"]').click();
   await page.locator('#cats button[data-id="zv_siniflar"]').click();
-  const choosing = page.waitForEvent('filechooser');
-  await page.locator('#zvekDrop').click();
-  await (await choosing).setFiles(list);
-  await page.waitForFunction(() => /kaydedildi/.test(document.getElementById('msg').textContent));
+  await sinifListesiYukle(page, list);
 
   await page.locator('#cats button[data-kat="Rehberlik"]').click();
   await page.locator('#cats button[data-id="kfn_dt_plan"]').click();
