@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -115,7 +116,8 @@ class Session : public std::enable_shared_from_this<Session> {
     parser_.emplace();
     parser_->header_limit(kHeaderLimit);
     // No limit while the header is read: the target's own is applied once the header names it.
-    parser_->body_limit(boost::none);
+    // (Not boost::none: this Beast compares a length with it, and any length is larger.)
+    parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
     waiting_ = true;
     stream_.expires_after(kIdleTimeout);
     http::async_read_header(stream_, buffer_, *parser_,
