@@ -1,5 +1,6 @@
-// The launcher's HTTP server over loopback: answers each connection concurrently through a
-// handler (the launcher's is its Router). The client sits in http_client.h.
+// The launcher's HTTP server over loopback: the shared server loop (kfhttp/server.h) with the
+// launcher's options, answering each connection concurrently through a handler (the launcher's
+// is its Router). The client sits in http_client.h.
 #pragma once
 
 #include <functional>
@@ -7,11 +8,15 @@
 
 #include "http_message.h"
 
+namespace kfhttp {
+class Server;
+}
+
 namespace kfn {
 
 class HttpServer {
  public:
-  // Called on the server's threads, several at once; must not throw.
+  // Called on the server's threads, several at once; a handler that throws costs its connection.
   using Handler = std::function<Response(const Request&)>;
 
   explicit HttpServer(Handler handler);
@@ -27,8 +32,7 @@ class HttpServer {
   void stop();   // closes the listener and every open connection, without waiting for them
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<kfhttp::Server> server_;
 };
 
 }  // namespace kfn

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <boost/asio.hpp>
+
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +101,45 @@ TEST_F(ServerTest, BadRequestsGetAnErrorAndTheServerGoesOn) {
     EXPECT_NE(answer.find(c.body), std::string::npos) << answer.substr(0, 200);
   }
   EXPECT_TRUE(ping(port));
+}
+
+// Sends the header, then, a moment later, the rest, as a client that writes a body by itself
+// does; returns everything that comes back until the server closes.
+static std::string exchangeInTwoWrites(unsigned short port, const std::string& header,
+                                       const std::string& rest) {
+  namespace asio = boost::asio;
+  asio::io_context context;
+  asio::ip::tcp::socket socket(context);
+  socket.connect({asio::ip::make_address_v4("127.0.0.1"), port});
+  asio::write(socket, asio::buffer(header));
+  std::this_thread::sleep_for(100ms);
+  boost::system::error_code ec;
+  asio::write(socket, asio::buffer(rest), ec);
+  std::string received;
+  std::array<char, 4096> chunk{};
+  while (!ec) received.append(chunk.data(), socket.read_some(asio::buffer(chunk), ec));
+  return received;
+}
+
+TEST_F(ServerTest, BodiesUpToTheLimitAreReadAndTheConnectionGoesOn) {
+  // Each request carries a body and keeps its connection: the ping behind it is answered only
+  // when the body was read to its end, no further. One byte past the limit is refused.
+  const std::string ping = "GET /__ok_ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  for (std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{1024 * 1024}}) {
+    const std::string header = "POST /__ok_ping HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                               std::to_string(size) + "\r\n\r\n";
+    for (bool split : {false, true}) {
+      const std::string body = std::string(size, 'b') + ping;
+      const std::string answer =
+          split ? exchangeInTwoWrites(port, header, body) : rawExchange(port, header + body, 5s);
+      EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << size << ": " << answer.substr(0, 80);
+      EXPECT_NE(answer.find("HTTP/1.1 200", 1), std::string::npos) << size << ": " << answer;
+      EXPECT_EQ(answer.substr(answer.size() - 15), "kuzeyfeni-1.1.7") << size;
+    }
+  }
+  const std::string tooLarge = exchangeInTwoWrites(
+      port, "POST /__ok_ping HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1048577\r\n\r\n", "b");
+  EXPECT_EQ(tooLarge.rfind("HTTP/1.1 413", 0), 0u) << tooLarge.substr(0, 80);
 }
 
 TEST_F(ServerTest, ServesConnectionsConcurrently) {

@@ -1,8 +1,10 @@
-// HTTP/1.1 over TCP: reads requests (at most the body limit of their target), hands each to the
-// handler on a pool of request threads, so a slow database or password hash never stalls the
-// network threads, and writes the answers back. Requests that do not need the database have
-// threads of their own. The open connections are capped; out of descriptors, the server pauses
-// before accepting again instead of spinning.
+// The service's options for the shared server loop (kfhttp/server.h): each request reads at most
+// the body limit of its target and is handled on a pool of request threads, so a slow database
+// or password hash never stalls the network threads; requests that do not need the database
+// have threads of their own. The open connections are capped at what the descriptors allow; at
+// the cap the connection that has waited longest for a request makes room, and when every one is
+// busy the new one is turned away. Out of descriptors, the server pauses before accepting again
+// instead of spinning. The parser's refusals reach the handler with refusedStatus set.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,10 @@
 #include <string_view>
 
 #include "http_message.h"
+
+namespace kfhttp {
+class Server;
+}
 
 namespace kfs {
 
@@ -39,8 +45,7 @@ class HttpServer {
   void run();
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<kfhttp::Server> server_;
 };
 
 }  // namespace kfs
