@@ -56,6 +56,7 @@ import "./yillik/meb-denetim.js";
 import "./hesap/panel.js";
 import "./kabuk/hesap-ekrani.js";
 import "./kabuk/cihaz-yedegi.js";
+import "./kabuk/cihaz-yedegi-ekrani.js";
 import "./kabuk/sec.js";
 import "./sablonlar/bu-hafta.js";
 import "./sablonlar/tum-evraklar.js";

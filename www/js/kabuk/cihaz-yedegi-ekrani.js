@@ -1,0 +1,345 @@
+import { ZV } from "./nesneler.js";
+import { h, msg } from "./kabuk.js";
+import { ekranTablosu, baslangic } from "./index.js";
+import { EK20YD } from "./cihaz-yedegi.js";
+
+// The device backup's screen behind the header button "⇄ Yedek": the backup as a file (the share
+// sheet where the platform shares files, else a download) or as QR codes, and back in from a file
+// or from the camera, previewed before it is merged or replaces the data; the last import undone.
+// The QR writer (qr.js) and reader (jsqr.js) are loaded on first use. The camera runs only while
+// the screen shows it: it stops when the set is complete, on "Durdur" and when the screen is left.
+
+var BASLIK = "Yedeği dışa aktar / içe al";
+var NOT = "Verileriniz cihazdan cihaza dosya veya QR ile taşınır; hiçbir sunucuya gönderilmez. " +
+  "İçe almadan önce otomatik yedek alınır, geri alınabilir.";
+// More codes than this are no longer sensible to scan one by one: the file is offered instead.
+var EN_COK_KOD = 30;
+var EN_BUYUK_DOSYA = 50 * 1024 * 1024;
+var YENILE_MS = 600;
+var HUCRE = 3, KENAR = 8;
+
+function iki(n) { return (n < 10 ? "0" : "") + n; }
+function yerelGun(d) { return d.getFullYear() + "-" + iki(d.getMonth() + 1) + "-" + iki(d.getDate()); }
+function yerelZaman(tarih) {
+  var d = new Date(tarih);
+  if (typeof tarih !== "string" || isNaN(d.getTime())) return String(tarih === undefined ? "" : tarih).slice(0, 16).replace("T", " ");
+  return yerelGun(d) + " " + iki(d.getHours()) + ":" + iki(d.getMinutes());
+}
+
+function yenile() { setTimeout(function () { window.location.reload(); }, YENILE_MS); }
+
+// A classic script of the page folder, added once; a failed load is forgotten so the next use tries
+// again. Rejects with "<name> yüklenemedi".
+var betikler = {};
+function betik(ad, hazirMi) {
+  if (hazirMi()) return Promise.resolve();
+  if (!betikler[ad]) {
+    betikler[ad] = new Promise(function (tamam, red) {
+      var b = document.createElement("script");
+      b.src = ad;
+      b.onload = function () { hazirMi() ? tamam() : red(new Error(ad + " yüklenemedi")); };
+      b.onerror = function () { b.remove(); red(new Error(ad + " yüklenemedi")); };
+      document.head.appendChild(b);
+    }).catch(function (e) { delete betikler[ad]; throw e; });
+  }
+  return betikler[ad];
+}
+function qrYazici() { return betik("qr.js", function () { return typeof window.qrcode === "function"; }); }
+function qrOkuyucu() { return betik("jsqr.js", function () { return typeof window.jsQR === "function"; }); }
+
+// The screen's parts, while it is drawn.
+var ekran = null;
+
+function durum(metin, hataMi) {
+  if (!ekran) return;
+  ekran.durum.textContent = metin;
+  ekran.durum.className = "ek20-durum" + (hataMi ? " err" : "");
+  ekran.durum.hidden = !metin;
+}
+
+// ---- export ------------------------------------------------------------------------------------
+
+function indir(dosya) {
+  var a = h("a", { href: URL.createObjectURL(dosya), download: dosya.name });
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(function () { URL.revokeObjectURL(a.href); }, 60000);
+}
+
+function dosyayaAktar() {
+  var metin = JSON.stringify(EK20YD.topla(false));
+  var dosya = new File([metin], "tebesirim-yedek-" + yerelGun(new Date()) + ".json", { type: "application/json" });
+  var n = navigator;
+  var paylasir = false;
+  try { paylasir = typeof n.share === "function" && typeof n.canShare === "function" && n.canShare({ files: [dosya] }); } catch (e) { paylasir = false; }
+  if (!paylasir) { indir(dosya); return; }
+  n.share({ files: [dosya], title: "Pergelim yedeği" }).catch(function () { indir(dosya); });
+}
+
+// One code as SVG: 3-pixel cells, an 8-pixel margin, runs of dark cells drawn as one rectangle.
+function qrSvg(metin, etiket) {
+  var q = window.qrcode(0, "L");
+  q.addData(metin, "Byte");
+  q.make();
+  var n = q.getModuleCount(), boy = n * HUCRE + 2 * KENAR, d = [];
+  for (var r = 0; r < n; r++) {
+    for (var c = 0; c < n; c++) {
+      if (!q.isDark(r, c)) continue;
+      var bas = c;
+      while (c + 1 < n && q.isDark(r, c + 1)) c++;
+      d.push("M" + (KENAR + bas * HUCRE) + " " + (KENAR + r * HUCRE) + "h" + (c - bas + 1) * HUCRE + "v" + HUCRE + "h-" + (c - bas + 1) * HUCRE + "z");
+    }
+  }
+  var NS = "http://www.w3.org/2000/svg";
+  var svg = document.createElementNS(NS, "svg");
+  svg.setAttribute("xmlns", NS);
+  svg.setAttribute("width", boy);
+  svg.setAttribute("height", boy);
+  svg.setAttribute("viewBox", "0 0 " + boy + " " + boy);
+  svg.setAttribute("role", "img");
+  svg.setAttribute("aria-label", "QR kod " + etiket);
+  var zemin = document.createElementNS(NS, "rect");
+  zemin.setAttribute("width", boy);
+  zemin.setAttribute("height", boy);
+  zemin.setAttribute("fill", "#fff");
+  var yol = document.createElementNS(NS, "path");
+  yol.setAttribute("d", d.join(""));
+  yol.setAttribute("fill", "#000");
+  svg.appendChild(zemin);
+  svg.appendChild(yol);
+  return svg;
+}
+
+// The codes of the QR variant, "i / n" under each, then the note; none when they would be too many.
+function kodlariCiz(alan, parcalar) {
+  var n = parcalar.length;
+  alan.textContent = "";
+  if (n > EN_COK_KOD) {
+    alan.appendChild(h("p", { "class": "msg err", text: "Bu yedek için " + n + " QR kod gerekir; bu kadarını tek tek okutmak zahmetli " +
+      "(en çok " + EN_COK_KOD + "). Yedeği dosya olarak taşıyın:" }));
+    alan.appendChild(h("button", { type: "button", on: { click: dosyayaAktar } }, "⬇ Dosyaya aktar / paylaş"));
+    return;
+  }
+  var kutu = h("div", { "class": "ek20-kodlar" });
+  parcalar.forEach(function (p, i) {
+    var etiket = (i + 1) + " / " + n;
+    kutu.appendChild(h("figure", { "class": "ek20-kod" }, [qrSvg(p, etiket), h("figcaption", { text: etiket })]));
+  });
+  alan.appendChild(kutu);
+  alan.appendChild(h("p", { "class": "ek20-not",
+    text: n + " QR kod. Diğer cihazda \"QR tara\" ile sırayla okutun (önbellek verileri QR'a konmaz)." }));
+}
+
+function kodlariGoster() {
+  var alan = ekran && ekran.kodlar;
+  if (!alan) return Promise.resolve();
+  return qrYazici().then(function () {
+    if (alan.isConnected) kodlariCiz(alan, EK20YD.parcala(EK20YD.topla(true)));
+  }, function (e) { msg(e.message, true); });
+}
+
+// ---- import ------------------------------------------------------------------------------------
+
+function ice(mod, mesaj) {
+  var y = ekran && ekran.yedek;
+  if (!y) return;
+  try { EK20YD.uygula(y, mod); } catch (e) { msg(e.message, true); return; }
+  ekran.yedek = null;
+  [].forEach.call(ekran.onizleme.querySelectorAll("button"), function (b) { b.disabled = true; });
+  msg(mesaj);
+  yenile();
+}
+
+// The backup's summary and the two import buttons; a refused backup is said as an error.
+function onizle(yedek) {
+  if (!ekran) return false;
+  var alan = ekran.onizleme;
+  alan.textContent = "";
+  ekran.yedek = null;
+  var d = EK20YD.dogrula(yedek);
+  if (!d.tamam) {
+    alan.appendChild(h("p", { "class": "msg err", role: "alert", text: d.hata }));
+    msg(d.hata, true);
+    return false;
+  }
+  ekran.yedek = yedek;
+  var anahtarlar = Object.keys(yedek.veri);
+  var ilk = anahtarlar.slice(0, 8).join(", ") + (anahtarlar.length > 8 ? "…" : "");
+  alan.appendChild(h("p", { id: "ek20Ozet",
+    text: "Yedek: " + yerelZaman(yedek.tarih) + " · şema " + yedek.sema + " · " + anahtarlar.length + " kayıt grubu (" + ilk + ")" }));
+  var birlestir = h("button", { id: "ek20Birlestir", type: "button", on: { click: function () {
+    ice("birlestir", "Birleştirildi. Yenileniyor…");
+  } } }, "Birleştir (mevcutlar korunur)");
+  var degistir = h("button", { id: "ek20Degistir", type: "button", "class": "ek20-tehlike", on: { click: function () {
+    if (!window.confirm("Bu cihazdaki veriler yedekle değiştirilsin mi? (Önce otomatik yedek alınır.)")) return;
+    ice("degistir", "Değiştirildi. Yenileniyor…");
+  } } }, "Tümünü değiştir");
+  alan.appendChild(h("div", { "class": "bar" }, [birlestir, degistir]));
+  birlestir.focus();
+  return true;
+}
+
+function dosyadanAl(girdi) {
+  var dosya = girdi.files && girdi.files[0];
+  girdi.value = "";
+  if (!dosya) return Promise.resolve();
+  if (dosya.size > EN_BUYUK_DOSYA) {
+    msg("Okunamadı: dosya bir yedek için fazla büyük.", true);
+    return Promise.resolve();
+  }
+  return dosya.text().then(function (metin) {
+    var o;
+    try { o = JSON.parse(metin.charAt(0) === "\ufeff" ? metin.slice(1) : metin); } catch (e) {
+      throw new Error("dosya JSON biçiminde değil ya da eksik.");
+    }
+    onizle(o);
+  }).catch(function (e) {
+    msg("Okunamadı: " + (e && e.message && /[çğıöşüÇĞİÖŞÜ ]/.test(e.message) ? e.message : "dosya okunamadı."), true);
+  });
+}
+
+function geriAl() {
+  var oldu;
+  try { oldu = EK20YD.geriAl(); } catch (e) {
+    msg("Geri alma tamamlanamadı (depolama dolu olabilir). Otomatik yedek duruyor; yer açıp yeniden deneyin.", true);
+    return;
+  }
+  if (!oldu) { msg("Geri alınacak içe alma yok."); return; }
+  msg("İçe alma geri alındı. Sayfa yenileniyor…");
+  yenile();
+}
+
+// ---- camera ------------------------------------------------------------------------------------
+
+var tarama = null;
+
+function kameraHatasi(e) {
+  var ad = e && e.name;
+  if (e && /yüklenemedi$/.test(e.message || "")) return e.message;
+  if (ad === "NotAllowedError" || ad === "SecurityError" || ad === "PermissionDeniedError") return "kameraya izin verilmedi";
+  if (ad === "NotFoundError" || ad === "OverconstrainedError" || ad === "DevicesNotFoundError") return "bu cihazda kamera bulunamadı";
+  if (ad === "NotReadableError" || ad === "TrackStartError" || ad === "AbortError") return "kamera başka bir uygulama tarafından kullanılıyor";
+  if (ad === "KameraYok") return "bu tarayıcı kameraya erişemiyor";
+  return "beklenmeyen bir hata oluştu";
+}
+
+function eksikMetni(eksik) {
+  var ilk = eksik.slice(0, 12).join(", ");
+  return eksik.length > 12 ? ilk + "… (+" + (eksik.length - 12) + ")" : ilk;
+}
+
+function dur() {
+  var t = tarama;
+  tarama = null;
+  if (!t) return;
+  t.bitti = true;
+  if (t.akis) t.akis.getTracks().forEach(function (iz) { iz.stop(); });
+  if (t.video) { t.video.srcObject = null; t.video.remove(); }
+  if (t.durdur) t.durdur.hidden = true;
+}
+
+// One camera frame: decodes a code, adds a new chunk text and tries to reassemble the set.
+function kare(t) {
+  if (t.bitti) return;
+  if (!t.video.isConnected) { dur(); return; }
+  var v = t.video;
+  if (v.readyState >= 2 && v.videoWidth) {
+    var w = v.videoWidth, y = v.videoHeight;
+    if (t.tuval.width !== w || t.tuval.height !== y) { t.tuval.width = w; t.tuval.height = y; }
+    t.cizim.drawImage(v, 0, 0, w, y);
+    var kod = window.jsQR(t.cizim.getImageData(0, 0, w, y).data, w, y, { inversionAttempts: "dontInvert" });
+    if (kod && typeof kod.data === "string" && kod.data.indexOf("WQ1|") === 0 && !t.gorulen.has(kod.data)) {
+      t.gorulen.add(kod.data);
+      t.metinler.push(kod.data);
+      var r = EK20YD.birlestir(t.metinler);
+      if (r.yedek) { dur(); durum("Tüm QR kodlar okundu."); onizle(r.yedek); return; }
+      if (r.hata) { dur(); durum(r.hata, true); return; }
+      if (r.adet) durum(r.okunan + " / " + r.adet + " QR okundu. Eksik: " + eksikMetni(r.eksik));
+    }
+  }
+  requestAnimationFrame(function () { kare(t); });
+}
+
+function tara() {
+  if (!ekran || tarama) return Promise.resolve();
+  var e = ekran;
+  durum("Kamera açılıyor…");
+  var t = tarama = { bitti: false, gorulen: new Set(), metinler: [], durdur: e.durdur };
+  return qrOkuyucu().then(function () {
+    var md = navigator.mediaDevices;
+    if (!md || typeof md.getUserMedia !== "function") { var y = new Error("kamera yok"); y.name = "KameraYok"; throw y; }
+    // The rear camera when there is one; any other (a laptop's) is taken as well.
+    return md.getUserMedia({ video: { facingMode: { ideal: "environment" }, width: { ideal: 1280 }, height: { ideal: 720 } }, audio: false });
+  }).then(function (akis) {
+    if (t.bitti) { akis.getTracks().forEach(function (iz) { iz.stop(); }); return; }
+    t.akis = akis;
+    t.video = h("video", { "class": "ek20-video", muted: true, playsinline: true, "aria-label": "Kamera görüntüsü" });
+    t.video.muted = true;
+    t.video.srcObject = akis;
+    t.tuval = document.createElement("canvas");
+    t.cizim = t.tuval.getContext("2d", { willReadFrequently: true });
+    e.kamera.appendChild(t.video);
+    e.durdur.hidden = false;
+    return t.video.play().then(function () {
+      if (!t.bitti) durum("QR kodları sırayla kameraya gösterin.");
+      requestAnimationFrame(function () { kare(t); });
+    });
+  }).catch(function (hata) {
+    if (t.bitti) return;
+    dur();
+    durum("Kamera açılamadı: " + kameraHatasi(hata) + " (Dosyadan içe al kullanın.)", true);
+  });
+}
+
+// ---- the screen --------------------------------------------------------------------------------
+
+function ui(w) {
+  dur();
+  var dosyaGirdisi = h("input", { id: "ek20Dosya", type: "file", accept: ".json,application/json" });
+  dosyaGirdisi.addEventListener("change", function () { dosyadanAl(dosyaGirdisi); });
+  var durdur = h("button", { id: "ek20Durdur", type: "button", hidden: true, on: { click: function () {
+    dur();
+    durum("Tarama durduruldu.");
+  } } }, "Durdur");
+  ekran = {
+    durum: h("p", { id: "ek20Durum", "class": "ek20-durum", role: "status", "aria-live": "polite", hidden: true }),
+    kodlar: h("div", { id: "ek20Kodlar" }),
+    kamera: h("div", { id: "ek20Kamera", "class": "ek20-kamera" }),
+    onizleme: h("div", { id: "ek20Onizleme", "aria-live": "polite" }),
+    durdur: durdur,
+    yedek: null
+  };
+  w.appendChild(h("div", { "class": "ek20" }, [
+    h("h2", { text: BASLIK }),
+    h("p", { text: NOT }),
+    h("div", { "class": "bar" }, [
+      h("button", { id: "ek20Aktar", type: "button", on: { click: dosyayaAktar } }, "⬇ Dosyaya aktar / paylaş"),
+      h("button", { id: "ek20QrGoster", type: "button", on: { click: kodlariGoster } }, "▦ QR kod(lar) göster"),
+      h("label", { "class": "ek20-dosya" }, ["📂 Dosyadan içe al ", dosyaGirdisi]),
+      h("button", { id: "ek20Tara", type: "button", on: { click: tara } }, "📷 QR tara"),
+      durdur,
+      h("button", { id: "ek20GeriAl", type: "button", on: { click: geriAl } }, "↶ Son içe almayı geri al")
+    ]),
+    ekran.durum,
+    ekran.kamera,
+    ekran.onizleme,
+    ekran.kodlar
+  ]));
+}
+
+// The header button: the screen in the work area, in place of whatever was there.
+function ac() {
+  var w = ekranTablosu.ac({ cur: null, mesaj: true });
+  var sahip = ekranTablosu.ekranSahibi("yedek");
+  if (sahip) ZV.guvenli(function () { sahip.ciz(w); }, "yedek ekranı");
+}
+
+ekranTablosu.sahiplen({ ekran: "yedek" }, "cihaz yedeği", ui);
+
+baslangic.ekle({ ad: "cihazYedegi", sonra: ["dugmeler"], is: function () {
+  var dugme = h("button", { id: "bYedek", type: "button", title: BASLIK, on: { click: ac } }, "⇄ Yedek");
+  document.querySelector("header").appendChild(dugme);
+} });
+
+Object.assign(EK20YD, { ui: ui, onizle: onizle, kodlariGoster: kodlariGoster, tara: tara, durdur: dur, EN_COK_KOD: EN_COK_KOD });
