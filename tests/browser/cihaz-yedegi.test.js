@@ -239,3 +239,101 @@ test('the codes on the page, rasterised by Chromium and read with jsQR, rebuild 
   assert.deepEqual([sonuc.yedek.tur, sonuc.yedek.uyg, sonuc.yedek.sema], ['pergelim-yedek', 'zv', 1]);
   assert.deepEqual(errors, []);
 });
+
+// ---- the camera ------------------------------------------------------------------------------
+
+const path = require('path');
+const os = require('os');
+const vm = require('vm');
+const { chromium } = require('playwright-core');
+
+// A video for Chromium's fake camera (YUV4MPEG2, 4:2:0, grey): each text as a QR code of 4-pixel
+// cells, centred on white, for `kareler` frames at 10 frames a second.
+function qrVideo(metinler, { W = 800, H = 600, kareler = 6 } = {}) {
+  const ctx = vm.createContext({});
+  vm.runInContext(fs.readFileSync(path.join(__dirname, '..', '..', 'www', 'qr.js'), 'utf8'), ctx);
+  const parcalar = [Buffer.from(`YUV4MPEG2 W${W} H${H} F10:1 Ip A1:1 C420jpeg\n`)];
+  const renk = Buffer.alloc(W * H / 2, 128);
+  for (const metin of metinler) {
+    const q = ctx.qrcode(0, 'L');
+    q.addData(metin, 'Byte');
+    q.make();
+    const n = q.getModuleCount(), s = 4, x0 = Math.floor((W - n * s) / 2), y0 = Math.floor((H - n * s) / 2);
+    const Y = Buffer.alloc(W * H, 235);
+    for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) {
+      if (!q.isDark(r, c)) continue;
+      for (let y = 0; y < s; y++) Y.fill(16, (y0 + r * s + y) * W + x0 + c * s, (y0 + r * s + y) * W + x0 + c * s + s);
+    }
+    for (let k = 0; k < kareler; k++) parcalar.push(Buffer.from('FRAME\n'), Y, renk);
+  }
+  return Buffer.concat(parcalar);
+}
+
+test('scanning with the camera: out of order, one twice, another backup\'s code; counts, completes, stops, previews', async t => {
+  const { page: a } = await openApp(t, o.browser, o.launcher, { stored: A });
+  const { parcalar, baska, veri } = await a.evaluate(() => {
+    const y = EK20YD.topla(true);
+    return { parcalar: EK20YD.parcala(y), baska: EK20YD.parcala({ ...y, veri: { zv_x: '"başka"' } })[0].replace(/^(WQ1\|zv\|)[^|]+/, '$1baska1'), veri: y.veri };
+  });
+  const n = parcalar.length;
+  assert.ok(n >= 3, `${n} codes`);
+  const sira = [parcalar[1], baska, parcalar[1], ...parcalar.slice(2).reverse(), parcalar[0]];
+  const klasor = fs.mkdtempSync(path.join(os.tmpdir(), 'kfn-kamera-'));
+  t.after(() => fs.rmSync(klasor, { recursive: true, force: true }));
+  const video = path.join(klasor, 'kodlar.y4m');
+  fs.writeFileSync(video, qrVideo(sira));
+
+  const tarayici = await chromium.launch({ executablePath: process.env.CHROMIUM_BIN || '/usr/bin/chromium', headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1',
+      '--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${video}`] });
+  t.after(() => tarayici.close());
+  const { page: b, errors } = await openApp(t, tarayici, o.launcher, { stored: B });
+  await b.evaluate(() => {
+    const md = navigator.mediaDevices, asil = md.getUserMedia.bind(md);
+    window.__akislar = [];
+    md.getUserMedia = c => asil(c).then(s => { window.__akislar.push(s); return s; });
+  });
+  await ekran(b);
+  const once = await storage(b);
+  await b.evaluate(() => {
+    window.__durumlar = [];
+    const d = document.getElementById('ek20Durum');
+    new MutationObserver(() => window.__durumlar.push(d.textContent)).observe(d, { childList: true, characterData: true, subtree: true });
+  });
+  await b.locator('#ek20Tara').click();
+  await b.locator('#ek20Ozet').waitFor({ timeout: 30000 });
+  const durumlar = await b.evaluate(() => window.__durumlar);
+  assert.equal(durumlar[0], 'Kamera açılıyor…');
+  // The first code read is number 2; the other backup's code and the repeat change nothing.
+  const sayilar = durumlar.filter((d, i) => d.includes(' QR okundu. ') && d !== durumlar[i - 1]);
+  assert.equal(sayilar[0], `1 / ${n} QR okundu. Eksik: ${[1, ...Array.from({ length: n - 2 }, (_, i) => i + 3)].join(', ')}`);
+  assert.deepEqual(sayilar.map(d => Number(d.split(' ')[0])), Array.from({ length: n - 1 }, (_, i) => i + 1));
+  assert.equal(durumlar[durumlar.length - 1], 'Tüm QR kodlar okundu.');
+  assert.deepEqual(await b.evaluate(() => window.__akislar.flatMap(s => s.getTracks().map(k => k.readyState))), ['ended']);
+  assert.equal(await b.locator('.ek20-video').count(), 0);
+  assert.ok(await b.locator('#ek20Durdur').isHidden());
+  assert.match(await b.locator('#ek20Ozet').innerText(), new RegExp(` · ${Object.keys(veri).length} kayıt grubu \\(`));
+  assert.deepEqual(await storage(b), once, 'scanning writes nothing');
+
+  // "Durdur" and leaving the screen stop the camera as well.
+  await b.locator('#ek20Tara').click();
+  await b.locator('#ek20Durdur').waitFor();
+  await b.locator('#ek20Durdur').click();
+  assert.equal(await b.locator('#ek20Durum').innerText(), 'Tarama durduruldu.');
+  await b.locator('#ek20Tara').click();
+  await b.locator('#ek20Durdur').waitFor();
+  await b.locator('#bProfil').click();
+  await b.waitForFunction(() => window.__akislar.every(s => s.getTracks().every(k => k.readyState === 'ended')), null, { timeout: 3000 });
+  assert.equal(await b.evaluate(() => window.__akislar.length), 3);
+  assert.deepEqual(errors, []);
+});
+
+test('without a camera the screen says why in Turkish', async t => {
+  const { page: b, errors } = await openApp(t, o.browser, o.launcher, { stored: B });
+  await ekran(b);
+  await b.locator('#ek20Tara').click();
+  await b.waitForFunction(() => document.getElementById('ek20Durum').textContent.startsWith('Kamera açılamadı'));
+  assert.equal(await b.locator('#ek20Durum').innerText(), 'Kamera açılamadı: bu cihazda kamera bulunamadı (Dosyadan içe al kullanın.)');
+  assert.ok(await b.locator('#ek20Durdur').isHidden());
+  assert.deepEqual(errors, []);
+});
