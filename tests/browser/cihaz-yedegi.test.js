@@ -205,11 +205,11 @@ test('hostile files each give their message and change nothing; a store near its
   assert.deepEqual(errors, []);
 });
 
-test('the codes on the page, rasterised by Chromium and read with jsQR, rebuild the backup exactly', async t => {
-  const { page: a, errors } = await openApp(t, o.browser, o.launcher, { stored: A });
+test('the codes on the page, rasterised by Chromium and read with jsQR, rebuild the backup exactly; too many codes offer the file', async t => {
+  const { page: a, errors } = await openApp(t, o.browser, o.launcher, { stored: A, contextOptions: { acceptDownloads: true } });
   await ekran(a);
   await a.locator('#ek20QrGoster').click();
-  await a.locator('.ek20-kod svg').first().waitFor();
+  await a.locator('.ek20-not').waitFor();
   const sonuc = await a.evaluate(async () => {
     await new Promise((ok, red) => { const s = document.createElement('script'); s.src = 'jsqr.js'; s.onload = ok; s.onerror = red; document.head.appendChild(s); });
     const metinler = [];
@@ -237,6 +237,15 @@ test('the codes on the page, rasterised by Chromium and read with jsQR, rebuild 
   for (const [w, d] of sonuc.boy) { assert.equal((Number(w) - 16) % 3, 0); assert.ok(d.startsWith('M8 8h'), d); }
   assert.deepEqual(sonuc.yedek.veri, sonuc.simdi.veri);
   assert.deepEqual([sonuc.yedek.tur, sonuc.yedek.uyg, sonuc.yedek.sema], ['pergelim-yedek', 'zv', 1]);
+
+  // A store that would need more codes than one can sensibly scan: the screen says so, offers the file.
+  await a.evaluate(() => localStorage.setItem('zv_f_uzun', JSON.stringify({ not: 'Görüşme notu. '.repeat(3000) })));
+  await a.locator('#ek20QrGoster').click();
+  await a.locator('#ek20Kodlar .msg.err').waitFor();
+  assert.match(await a.locator('#ek20Kodlar .msg.err').innerText(), /^Bu yedek için \d+ QR kod gerekir; bu kadarını tek tek okutmak zahmetli \(en çok 30\)\. Yedeği dosya olarak taşıyın:$/);
+  assert.equal(await a.locator('.ek20-kod').count(), 0);
+  const [d] = await Promise.all([a.waitForEvent('download'), a.locator('#ek20Kodlar button').click()]);
+  assert.match(d.suggestedFilename(), /^tebesirim-yedek-\d{4}-\d\d-\d\d\.json$/);
   assert.deepEqual(errors, []);
 });
 

@@ -112,30 +112,47 @@ function qrSvg(metin, etiket) {
 }
 
 // The codes of the QR variant, "i / n" under each, then the note; none when they would be too many.
-function kodlariCiz(alan, parcalar) {
+// A code takes the writer a good part of a frame's time, so with `adimla` each is drawn in a task of
+// its own (the page stays responsive while a long set appears); the promise resolves when all are.
+function kodlariCiz(alan, parcalar, adimla) {
   var n = parcalar.length;
   alan.textContent = "";
   if (n > EN_COK_KOD) {
     alan.appendChild(h("p", { "class": "msg err", text: "Bu yedek için " + n + " QR kod gerekir; bu kadarını tek tek okutmak zahmetli " +
       "(en çok " + EN_COK_KOD + "). Yedeği dosya olarak taşıyın:" }));
     alan.appendChild(h("button", { type: "button", on: { click: dosyayaAktar } }, "⬇ Dosyaya aktar / paylaş"));
-    return;
+    return Promise.resolve();
   }
   var kutu = h("div", { "class": "ek20-kodlar" });
-  parcalar.forEach(function (p, i) {
-    var etiket = (i + 1) + " / " + n;
-    kutu.appendChild(h("figure", { "class": "ek20-kod" }, [qrSvg(p, etiket), h("figcaption", { text: etiket })]));
-  });
   alan.appendChild(kutu);
-  alan.appendChild(h("p", { "class": "ek20-not",
-    text: n + " QR kod. Diğer cihazda \"QR tara\" ile sırayla okutun (önbellek verileri QR'a konmaz)." }));
+  function ciz(i) {
+    var etiket = (i + 1) + " / " + n;
+    kutu.appendChild(h("figure", { "class": "ek20-kod" }, [qrSvg(parcalar[i], etiket), h("figcaption", { text: etiket })]));
+  }
+  function son() {
+    alan.appendChild(h("p", { "class": "ek20-not",
+      text: n + " QR kod. Diğer cihazda \"QR tara\" ile sırayla okutun (önbellek verileri QR'a konmaz)." }));
+  }
+  if (!adimla) {
+    for (var i = 0; i < n; i++) ciz(i);
+    son();
+    return Promise.resolve();
+  }
+  return new Promise(function (tamam) {
+    (function sonraki(i) {
+      if (!kutu.isConnected) { tamam(); return; }
+      if (i === n) { son(); tamam(); return; }
+      ciz(i);
+      setTimeout(function () { sonraki(i + 1); }, 0);
+    })(0);
+  });
 }
 
 function kodlariGoster() {
   var alan = ekran && ekran.kodlar;
   if (!alan) return Promise.resolve();
   return qrYazici().then(function () {
-    if (alan.isConnected) kodlariCiz(alan, EK20YD.parcala(EK20YD.topla(true)));
+    if (alan.isConnected) return kodlariCiz(alan, EK20YD.parcala(EK20YD.topla(true)), true);
   }, function (e) { msg(e.message, true); });
 }
 
@@ -239,24 +256,36 @@ function dur() {
   if (t.durdur) t.durdur.hidden = true;
 }
 
-// One camera frame: decodes a code, adds a new chunk text and tries to reassemble the set.
+// A scan's state: the texts read so far and the canvas frames are copied to.
+function yeniTarama() {
+  var tuval = document.createElement("canvas");
+  return { bitti: false, gorulen: new Set(), metinler: [], tuval: tuval, cizim: tuval.getContext("2d", { willReadFrequently: true }) };
+}
+
+// One frame of `kaynak` (the video, w × y pixels): decodes a code in the frame's centre square
+// (where the user holds it; the sides of a wide picture are left out, which keeps a frame's cost
+// near the decoder's own); a chunk text not seen before is added and the set reassembled. Gives the
+// reassembly's result, or null when nothing new was read.
+function kareIsle(t, kaynak, w, y) {
+  var k = Math.min(w, y), sx = Math.floor((w - k) / 2), sy = Math.floor((y - k) / 2);
+  if (t.tuval.width !== k || t.tuval.height !== k) { t.tuval.width = k; t.tuval.height = k; }
+  t.cizim.drawImage(kaynak, sx, sy, k, k, 0, 0, k, k);
+  var kod = window.jsQR(t.cizim.getImageData(0, 0, k, k).data, k, k, { inversionAttempts: "dontInvert" });
+  if (!kod || typeof kod.data !== "string" || kod.data.indexOf("WQ1|") !== 0 || t.gorulen.has(kod.data)) return null;
+  t.gorulen.add(kod.data);
+  t.metinler.push(kod.data);
+  return EK20YD.birlestir(t.metinler);
+}
+
 function kare(t) {
   if (t.bitti) return;
   if (!t.video.isConnected) { dur(); return; }
   var v = t.video;
   if (v.readyState >= 2 && v.videoWidth) {
-    var w = v.videoWidth, y = v.videoHeight;
-    if (t.tuval.width !== w || t.tuval.height !== y) { t.tuval.width = w; t.tuval.height = y; }
-    t.cizim.drawImage(v, 0, 0, w, y);
-    var kod = window.jsQR(t.cizim.getImageData(0, 0, w, y).data, w, y, { inversionAttempts: "dontInvert" });
-    if (kod && typeof kod.data === "string" && kod.data.indexOf("WQ1|") === 0 && !t.gorulen.has(kod.data)) {
-      t.gorulen.add(kod.data);
-      t.metinler.push(kod.data);
-      var r = EK20YD.birlestir(t.metinler);
-      if (r.yedek) { dur(); durum("Tüm QR kodlar okundu."); onizle(r.yedek); return; }
-      if (r.hata) { dur(); durum(r.hata, true); return; }
-      if (r.adet) durum(r.okunan + " / " + r.adet + " QR okundu. Eksik: " + eksikMetni(r.eksik));
-    }
+    var r = kareIsle(t, v, v.videoWidth, v.videoHeight);
+    if (r && r.yedek) { dur(); durum("Tüm QR kodlar okundu."); onizle(r.yedek); return; }
+    if (r && r.hata) { dur(); durum(r.hata, true); return; }
+    if (r && r.adet) durum(r.okunan + " / " + r.adet + " QR okundu. Eksik: " + eksikMetni(r.eksik));
   }
   requestAnimationFrame(function () { kare(t); });
 }
@@ -265,7 +294,8 @@ function tara() {
   if (!ekran || tarama) return Promise.resolve();
   var e = ekran;
   durum("Kamera açılıyor…");
-  var t = tarama = { bitti: false, gorulen: new Set(), metinler: [], durdur: e.durdur };
+  var t = tarama = yeniTarama();
+  t.durdur = e.durdur;
   return qrOkuyucu().then(function () {
     var md = navigator.mediaDevices;
     if (!md || typeof md.getUserMedia !== "function") { var y = new Error("kamera yok"); y.name = "KameraYok"; throw y; }
@@ -277,12 +307,10 @@ function tara() {
     t.video = h("video", { "class": "ek20-video", muted: true, playsinline: true, "aria-label": "Kamera görüntüsü" });
     t.video.muted = true;
     t.video.srcObject = akis;
-    t.tuval = document.createElement("canvas");
-    t.cizim = t.tuval.getContext("2d", { willReadFrequently: true });
     e.kamera.appendChild(t.video);
     e.durdur.hidden = false;
     return t.video.play().then(function () {
-      if (!t.bitti) durum("QR kodları sırayla kameraya gösterin.");
+      if (!t.bitti) durum("QR kodları sırayla, görüntünün ortasında tutarak kameraya gösterin.");
       requestAnimationFrame(function () { kare(t); });
     });
   }).catch(function (hata) {
@@ -342,4 +370,6 @@ baslangic.ekle({ ad: "cihazYedegi", sonra: ["dugmeler"], is: function () {
   document.querySelector("header").appendChild(dugme);
 } });
 
-Object.assign(EK20YD, { ui: ui, onizle: onizle, kodlariGoster: kodlariGoster, tara: tara, durdur: dur, EN_COK_KOD: EN_COK_KOD });
+// The screen's pieces for add-ons and measurements: drawing a set of codes and reading one frame.
+Object.assign(EK20YD, { ui: ui, onizle: onizle, kodlariGoster: kodlariGoster, kodlariCiz: kodlariCiz, tara: tara, durdur: dur,
+  yeniTarama: yeniTarama, kareIsle: kareIsle, qrYazici: qrYazici, qrOkuyucu: qrOkuyucu, EN_COK_KOD: EN_COK_KOD });
