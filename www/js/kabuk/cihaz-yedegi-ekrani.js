@@ -361,6 +361,9 @@ function ac() {
   var w = ekranTablosu.ac({ cur: null, mesaj: true });
   var sahip = ekranTablosu.ekranSahibi("yedek");
   if (sahip) ZV.guvenli(function () { sahip.ciz(w); }, "yedek ekranı");
+  // The keyboard goes on from the screen's heading, not from the header button.
+  var baslik = w.querySelector("h2");
+  if (baslik) { baslik.tabIndex = -1; baslik.focus(); }
 }
 
 ekranTablosu.sahiplen({ ekran: "yedek" }, "cihaz yedeği", ui);
