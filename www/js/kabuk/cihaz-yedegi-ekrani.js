@@ -2,6 +2,8 @@ import { ZV } from "./nesneler.js";
 import { h, msg } from "./kabuk.js";
 import { ekranTablosu, baslangic } from "./index.js";
 import { EK20YD } from "./cihaz-yedegi.js";
+import { qrYazici, qrOkuyucu, qrSvg } from "./cihaz-yedegi-qr.js";
+import { tara, dur, yeniTarama, kareIsle } from "./cihaz-yedegi-kamera.js";
 
 // The device backup's screen behind the header button "⇄ Yedek": the backup as a file (the share
 // sheet where the platform shares files, else a download) or as QR codes, and back in from a file
@@ -16,7 +18,6 @@ var NOT = "Verileriniz cihazdan cihaza dosya veya QR ile taşınır; hiçbir sun
 var EN_COK_KOD = 30;
 var EN_BUYUK_DOSYA = 50 * 1024 * 1024;
 var YENILE_MS = 600;
-var HUCRE = 3, KENAR = 8;
 
 function iki(n) { return (n < 10 ? "0" : "") + n; }
 function yerelGun(d) { return d.getFullYear() + "-" + iki(d.getMonth() + 1) + "-" + iki(d.getDate()); }
@@ -27,25 +28,6 @@ function yerelZaman(tarih) {
 }
 
 function yenile() { setTimeout(function () { window.location.reload(); }, YENILE_MS); }
-
-// A classic script of the page folder, added once; a failed load is forgotten so the next use tries
-// again. Rejects with "<name> yüklenemedi".
-var betikler = {};
-function betik(ad, hazirMi) {
-  if (hazirMi()) return Promise.resolve();
-  if (!betikler[ad]) {
-    betikler[ad] = new Promise(function (tamam, red) {
-      var b = document.createElement("script");
-      b.src = ad;
-      b.onload = function () { hazirMi() ? tamam() : red(new Error(ad + " yüklenemedi")); };
-      b.onerror = function () { b.remove(); red(new Error(ad + " yüklenemedi")); };
-      document.head.appendChild(b);
-    }).catch(function (e) { delete betikler[ad]; throw e; });
-  }
-  return betikler[ad];
-}
-function qrYazici() { return betik("qr.js", function () { return typeof window.qrcode === "function"; }); }
-function qrOkuyucu() { return betik("jsqr.js", function () { return typeof window.jsQR === "function"; }); }
 
 // The screen's parts, while it is drawn.
 var ekran = null;
@@ -75,40 +57,6 @@ function dosyayaAktar() {
   try { paylasir = typeof n.share === "function" && typeof n.canShare === "function" && n.canShare({ files: [dosya] }); } catch (e) { paylasir = false; }
   if (!paylasir) { indir(dosya); return; }
   n.share({ files: [dosya], title: "Pergelim yedeği" }).catch(function () { indir(dosya); });
-}
-
-// One code as SVG: 3-pixel cells, an 8-pixel margin, runs of dark cells drawn as one rectangle.
-function qrSvg(metin, etiket) {
-  var q = window.qrcode(0, "L");
-  q.addData(metin, "Byte");
-  q.make();
-  var n = q.getModuleCount(), boy = n * HUCRE + 2 * KENAR, d = [];
-  for (var r = 0; r < n; r++) {
-    for (var c = 0; c < n; c++) {
-      if (!q.isDark(r, c)) continue;
-      var bas = c;
-      while (c + 1 < n && q.isDark(r, c + 1)) c++;
-      d.push("M" + (KENAR + bas * HUCRE) + " " + (KENAR + r * HUCRE) + "h" + (c - bas + 1) * HUCRE + "v" + HUCRE + "h-" + (c - bas + 1) * HUCRE + "z");
-    }
-  }
-  var NS = "http://www.w3.org/2000/svg";
-  var svg = document.createElementNS(NS, "svg");
-  svg.setAttribute("xmlns", NS);
-  svg.setAttribute("width", boy);
-  svg.setAttribute("height", boy);
-  svg.setAttribute("viewBox", "0 0 " + boy + " " + boy);
-  svg.setAttribute("role", "img");
-  svg.setAttribute("aria-label", "QR kod " + etiket);
-  var zemin = document.createElementNS(NS, "rect");
-  zemin.setAttribute("width", boy);
-  zemin.setAttribute("height", boy);
-  zemin.setAttribute("fill", "#fff");
-  var yol = document.createElementNS(NS, "path");
-  yol.setAttribute("d", d.join(""));
-  yol.setAttribute("fill", "#000");
-  svg.appendChild(zemin);
-  svg.appendChild(yol);
-  return svg;
 }
 
 // The codes of the QR variant, "i / n" under each, then the note; none when they would be too many.
@@ -229,97 +177,6 @@ function geriAl() {
 
 // ---- camera ------------------------------------------------------------------------------------
 
-var tarama = null;
-
-function kameraHatasi(e) {
-  var ad = e && e.name;
-  if (e && /yüklenemedi$/.test(e.message || "")) return e.message;
-  if (ad === "NotAllowedError" || ad === "SecurityError" || ad === "PermissionDeniedError") return "kameraya izin verilmedi";
-  if (ad === "NotFoundError" || ad === "OverconstrainedError" || ad === "DevicesNotFoundError") return "bu cihazda kamera bulunamadı";
-  if (ad === "NotReadableError" || ad === "TrackStartError" || ad === "AbortError") return "kamera başka bir uygulama tarafından kullanılıyor";
-  if (ad === "KameraYok") return "bu tarayıcı kameraya erişemiyor";
-  return "beklenmeyen bir hata oluştu";
-}
-
-function eksikMetni(eksik) {
-  var ilk = eksik.slice(0, 12).join(", ");
-  return eksik.length > 12 ? ilk + "… (+" + (eksik.length - 12) + ")" : ilk;
-}
-
-function dur() {
-  var t = tarama;
-  tarama = null;
-  if (!t) return;
-  t.bitti = true;
-  if (t.akis) t.akis.getTracks().forEach(function (iz) { iz.stop(); });
-  if (t.video) { t.video.srcObject = null; t.video.remove(); }
-  if (t.durdur) t.durdur.hidden = true;
-}
-
-// A scan's state: the texts read so far and the canvas frames are copied to.
-function yeniTarama() {
-  var tuval = document.createElement("canvas");
-  return { bitti: false, gorulen: new Set(), metinler: [], tuval: tuval, cizim: tuval.getContext("2d", { willReadFrequently: true }) };
-}
-
-// One frame of `kaynak` (the video, w × y pixels): decodes a code in the frame's centre square
-// (where the user holds it; the sides of a wide picture are left out, which keeps a frame's cost
-// near the decoder's own); a chunk text not seen before is added and the set reassembled. Gives the
-// reassembly's result, or null when nothing new was read.
-function kareIsle(t, kaynak, w, y) {
-  var k = Math.min(w, y), sx = Math.floor((w - k) / 2), sy = Math.floor((y - k) / 2);
-  if (t.tuval.width !== k || t.tuval.height !== k) { t.tuval.width = k; t.tuval.height = k; }
-  t.cizim.drawImage(kaynak, sx, sy, k, k, 0, 0, k, k);
-  var kod = window.jsQR(t.cizim.getImageData(0, 0, k, k).data, k, k, { inversionAttempts: "dontInvert" });
-  if (!kod || typeof kod.data !== "string" || kod.data.indexOf("WQ1|") !== 0 || t.gorulen.has(kod.data)) return null;
-  t.gorulen.add(kod.data);
-  t.metinler.push(kod.data);
-  return EK20YD.birlestir(t.metinler);
-}
-
-function kare(t) {
-  if (t.bitti) return;
-  if (!t.video.isConnected) { dur(); return; }
-  var v = t.video;
-  if (v.readyState >= 2 && v.videoWidth) {
-    var r = kareIsle(t, v, v.videoWidth, v.videoHeight);
-    if (r && r.yedek) { dur(); durum("Tüm QR kodlar okundu."); onizle(r.yedek); return; }
-    if (r && r.hata) { dur(); durum(r.hata, true); return; }
-    if (r && r.adet) durum(r.okunan + " / " + r.adet + " QR okundu. Eksik: " + eksikMetni(r.eksik));
-  }
-  requestAnimationFrame(function () { kare(t); });
-}
-
-function tara() {
-  if (!ekran || tarama) return Promise.resolve();
-  var e = ekran;
-  durum("Kamera açılıyor…");
-  var t = tarama = yeniTarama();
-  t.durdur = e.durdur;
-  return qrOkuyucu().then(function () {
-    var md = navigator.mediaDevices;
-    if (!md || typeof md.getUserMedia !== "function") { var y = new Error("kamera yok"); y.name = "KameraYok"; throw y; }
-    // The rear camera when there is one; any other (a laptop's) is taken as well.
-    return md.getUserMedia({ video: { facingMode: { ideal: "environment" }, width: { ideal: 1280 }, height: { ideal: 720 } }, audio: false });
-  }).then(function (akis) {
-    if (t.bitti) { akis.getTracks().forEach(function (iz) { iz.stop(); }); return; }
-    t.akis = akis;
-    t.video = h("video", { "class": "ek20-video", muted: true, playsinline: true, "aria-label": "Kamera görüntüsü" });
-    t.video.muted = true;
-    t.video.srcObject = akis;
-    e.kamera.appendChild(t.video);
-    e.durdur.hidden = false;
-    return t.video.play().then(function () {
-      if (!t.bitti) durum("QR kodları sırayla, görüntünün ortasında tutarak kameraya gösterin.");
-      requestAnimationFrame(function () { kare(t); });
-    });
-  }).catch(function (hata) {
-    if (t.bitti) return;
-    dur();
-    durum("Kamera açılamadı: " + kameraHatasi(hata) + " (Dosyadan içe al kullanın.)", true);
-  });
-}
-
 // ---- the screen --------------------------------------------------------------------------------
 
 function ui(w) {
@@ -345,7 +202,9 @@ function ui(w) {
       h("button", { id: "ek20Aktar", type: "button", on: { click: dosyayaAktar } }, "⬇ Dosyaya aktar / paylaş"),
       h("button", { id: "ek20QrGoster", type: "button", on: { click: kodlariGoster } }, "▦ QR kod(lar) göster"),
       h("label", { "class": "ek20-dosya" }, ["📂 Dosyadan içe al ", dosyaGirdisi]),
-      h("button", { id: "ek20Tara", type: "button", on: { click: tara } }, "📷 QR tara"),
+      h("button", { id: "ek20Tara", type: "button", on: { click: function () {
+        tara({ kamera: ekran.kamera, durdur: durdur, durum: durum, tamam: onizle });
+      } } }, "📷 QR tara"),
       durdur,
       h("button", { id: "ek20GeriAl", type: "button", on: { click: geriAl } }, "↶ Son içe almayı geri al")
     ]),
