@@ -134,9 +134,10 @@ function hata(metin, neden) {
   return e;
 }
 
-// Stores the snapshot of the current data; throws, changing nothing, when it cannot be stored.
-function oto() {
-  var metin = JSON.stringify(topla(false));
+// Stores the snapshot of the current data (`simdi`: the backup of them, when already collected);
+// throws, changing nothing, when it cannot be stored.
+function oto(simdi) {
+  var metin = JSON.stringify(simdi || topla(false));
   try { depo().setItem(ONCE, metin); } catch (e) {
     throw hata("Otomatik yedek alınamadı (depolama dolu olabilir). İçe alma yapılmadı; verileriniz olduğu gibi duruyor.", e);
   }
@@ -165,8 +166,8 @@ function uygula(yedek, mod) {
   var p = plan(yedek, mod);
   var ls = depo();
   var eskiOnce = ls.getItem(ONCE);
-  var once = topla(false).veri;
-  oto();
+  var simdi = topla(false), once = simdi.veri;
+  oto(simdi);
   try {
     p.sil.forEach(function (k) { ls.removeItem(k); });
     p.yaz.forEach(function (kv) { ls.setItem(kv[0], kv[1]); });
