@@ -55,6 +55,8 @@ import "./hesap/eslestirme.js";
 import "./yillik/meb-denetim.js";
 import "./hesap/panel.js";
 import "./kabuk/hesap-ekrani.js";
+import "./kabuk/cihaz-yedegi.js";
+import "./kabuk/cihaz-yedegi-ekrani.js";
 import "./kabuk/sec.js";
 import "./sablonlar/bu-hafta.js";
 import "./sablonlar/tum-evraklar.js";
