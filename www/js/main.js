@@ -50,6 +50,7 @@ import "./kabuk/takvim.js";
 import "./kabuk/meslek20.js";
 import "./kabuk/tablo-okuyucu.js";
 import "./kabuk/ders-secici.js";
+import "./kabuk/liste-aktar.js";
 import "./hesap/adres.js";
 import "./hesap/istek.js";
 import "./hesap/defter.js";
