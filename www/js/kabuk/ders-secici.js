@@ -18,8 +18,10 @@ var IPUCU = /ders|alan|brans/;
 // Folding for matching: Turkish lower case, Turkish letters to their plain forms, every run of
 // other characters one space.
 var HARF = { "ç": "c", "ğ": "g", "ı": "i", "ö": "o", "ş": "s", "ü": "u", "â": "a", "î": "i", "û": "u" };
+// (The plain lower case serves: it gives "I" → "i" and "İ" → "i" with a combining dot, which is
+// dropped, so the folded text is the Turkish one, at a fraction of the locale's cost.)
 function nz(s) {
-  return String(s === undefined || s === null ? "" : s).toLocaleLowerCase("tr-TR")
+  return String(s === undefined || s === null ? "" : s).toLowerCase()
     .replace(/i\u0307/g, "i")
     .replace(/[çğıöşüâîû]/g, function (c) { return HARF[c]; })
     .replace(/[^a-z0-9]+/g, " ").trim();
@@ -68,11 +70,20 @@ function dersBilgisi() {
   return meta;
 }
 
+// An item from its value and text. Items are made anew from the options at every drawing; what
+// depends on the text alone (areas, grades, folded texts) is kept per text.
+var katlanmis = new Map();
 function oge(v, t) {
-  var m = dersBilgisi()[nz(dersAdi(t))] || { a: [], s: [] };
-  var parca = [t].concat(m.a);
-  m.s.forEach(function (s) { parca.push(s, " sinif ", s, ". sinif"); });
-  return { v: v, t: t, a: m.a, s: m.s, nt: nz(t), ara: nz(parca.join(" ")) };
+  var k = katlanmis.get(t);
+  if (!k) {
+    var m = dersBilgisi()[nz(dersAdi(t))] || { a: [], s: [] };
+    var parca = [t].concat(m.a);
+    m.s.forEach(function (s) { parca.push(s, " sinif ", s, ". sinif"); });
+    k = { a: m.a, s: m.s, nt: nz(t), ara: nz(parca.join(" ")) };
+    if (katlanmis.size > 20000) katlanmis.clear();
+    katlanmis.set(t, k);
+  }
+  return { v: v, t: t, a: k.a, s: k.s, nt: k.nt, ara: k.ara };
 }
 
 function etiketMetni(el) {
@@ -85,6 +96,19 @@ function etiketMetni(el) {
 }
 
 var sayac = 0;
+
+// The items of a list, read again when its options have changed (an observer of the options
+// counts the changes; the number of options is compared too, for a change in the same task).
+function izlenen(kaynak, oku) {
+  var surum = 0, okunan = -1, sayi = -1, ogeler = null;
+  new MutationObserver(function () { surum++; })
+    .observe(kaynak, { childList: true, subtree: true, characterData: true, attributes: true });
+  return function () {
+    var n = kaynak.getElementsByTagName("option").length;
+    if (!ogeler || okunan !== surum || sayi !== n) { ogeler = oku(); okunan = surum; sayi = n; }
+    return ogeler;
+  };
+}
 
 // One picker: the search box, the list box and the target they serve.
 function secici(kutu, hedef, ogeler, sarici) {
@@ -258,10 +282,10 @@ function selectBagla(sel) {
   var kutu = h("input", { type: "search", "class": "wq-ders-ara", placeholder: "🔎 Ders ara (ad, alan, sınıf)…", "aria-label": "Ders ara" });
   var sarici = h("span", { "class": "wq-ders-sar noprint" }, [kutu]);
   sel.parentNode.insertBefore(sarici, sel);
-  return secici(kutu, sel, function () {
+  return secici(kutu, sel, izlenen(sel, function () {
     return [].filter.call(sel.options, function (o) { return o.value !== "" && !o.disabled; })
       .map(function (o) { return oge(o.value, String(o.textContent || "").trim()); });
-  }, sarici);
+  }), sarici);
 }
 
 function girdiBagla(g) {
@@ -272,12 +296,12 @@ function girdiBagla(g) {
   var sarici = h("span", { "class": "wq-ders-sar wq-ders-girdi" });
   g.parentNode.insertBefore(sarici, g);
   sarici.appendChild(g);
-  return secici(g, g, function () {
+  return secici(g, g, izlenen(dl, function () {
     return [].map.call(dl.querySelectorAll("option"), function (o) {
       var v = o.value, lab = String(o.label || o.textContent || "").trim();
       return oge(v, lab && lab !== v ? v + " — " + lab : v);
     }).filter(function (o) { return o.v !== ""; });
-  }, sarici);
+  }), sarici);
 }
 
 // The branch suggestions: the data list from the branch table, once, on every branch input that
@@ -377,7 +401,7 @@ function izle() {
     var eklendi = false, onemli = false;
     for (var i = 0; i < kayitlar.length; i++) {
       var k = kayitlar[i], t = k.target.nodeType === 1 ? k.target : k.target.parentElement;
-      if (t && t.closest && t.closest("#doc")) continue;
+      if (t && t.closest && t.closest("#doc, .wq-dp")) continue;
       onemli = true;
       if (k.addedNodes && k.addedNodes.length) eklendi = true;
     }

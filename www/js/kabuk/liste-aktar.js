@@ -220,21 +220,28 @@ function ekle(kap, satirlar) {
   }
   var dolan = [], eklenen = [];
   var bos = girdiler(kap).filter(function (g) { return !g.value.trim(); });
-  var dugme = ekleDugmesi(kap);
+  var dugme = ekleDugmesi(kap), son = null;
+  // The field is out of the layout while its rows are added: each add button focuses its new
+  // row, which would lay the page out once a row.
+  var gizliydi = kap.hidden;
+  if (satirlar.length > bos.length) kap.hidden = true;
   satirlar.forEach(function (s) {
     var g = bos.shift();
     if (g) dolan.push(g);
     else {
-      var onceki = girdiler(kap);
+      var onceki = new Set(girdiler(kap));
       dugme.click();
-      var simdi = girdiler(kap);
-      g = simdi.filter(function (x) { return onceki.indexOf(x) < 0; })[0] || simdi[simdi.length - 1];
-      if (!g || onceki.indexOf(g) >= 0) return;
+      g = girdiler(kap).filter(function (x) { return !onceki.has(x); })[0];
+      if (!g) return;
       eklenen.push(g);
     }
     g.value = s;
-    degisti(g);
+    son = g;
   });
+  // One signal after the last row: the field and the form read every row at once (a signal per
+  // row would rebuild the document's preview once for each).
+  kap.hidden = gizliydi;
+  if (son) degisti(son);
   hafiza.set(kap, { tur: "liste", dolan: dolan.map(function (g) { return { g: g, v: g.value }; }),
     eklenen: eklenen.map(function (g) { return { g: g, v: g.value }; }) });
   return dolan.length + eklenen.length;
@@ -266,19 +273,21 @@ function geriAl(kap) {
     return n;
   }
   hafiza.delete(kap);
-  var sayi = 0;
-  h_.eklenen.forEach(function (e) {
-    if (!kap.contains(e.g) || e.g.value !== e.v) return;
-    var sil = silDugmesi(e.g);
-    if (sil) sil.click(); else (e.g.closest(".lwrow") || e.g).remove();
-    sayi++;
-  });
-  h_.dolan.forEach(function (e) {
-    if (!kap.contains(e.g) || e.g.value !== e.v) return;
-    e.g.value = "";
-    degisti(e.g);
-    sayi++;
-  });
+  var bosalan = h_.dolan.filter(function (e) { return kap.contains(e.g) && e.g.value === e.v; });
+  var silinen = h_.eklenen.filter(function (e) { return kap.contains(e.g) && e.g.value === e.v; });
+  bosalan.forEach(function (e) { e.g.value = ""; });
+  // The rows go at once; the last through the field's own "−", so that the field and the form
+  // read what is left once.
+  var son = silinen.pop();
+  silinen.forEach(function (e) { (e.g.closest(".lwrow") || e.g).remove(); });
+  var sil = son && silDugmesi(son.g);
+  if (sil) sil.click();
+  else {
+    if (son) (son.g.closest(".lwrow") || son.g).remove();
+    var kalan = girdiler(kap);
+    if (kalan.length) degisti(kalan[kalan.length - 1]);
+  }
+  var sayi = bosalan.length + silinen.length + (son ? 1 : 0);
   msg(sayi ? sayi + " satır geri alındı." : "Alan içe aktarmadan sonra değişti; geri alınmadı.", sayi ? undefined : "err");
   return sayi;
 }
@@ -398,22 +407,24 @@ function pencere(kap, acan) {
         : " · sütunlar: " + sonuc.roller.map(function (r) { return ROL_ADI[r] || r; }).join(", ")) +
       (kurullu ? " · kurullara göre gruplandı" : "") }));
     var var_ = mevcut(kap).map(nrm).filter(Boolean);
-    var gorulen = [];
+    var varKume = new Set(var_);
+    var gorulen = new Set();
     var ekli = !desen && ekliKutu.checked;
-    var sonKurul = null;
+    var sonKurul = null, parca = document.createDocumentFragment();
     kayitlar.forEach(function (k) {
       if (kurullu && k.kurul !== sonKurul) {
         sonKurul = k.kurul;
-        onizleme.appendChild(h("div", { "class": "wq-la-grup", text: k.kurul || "—" }));
+        parca.appendChild(h("div", { "class": "wq-la-grup", text: k.kurul || "—" }));
       }
       var t = satir(k, desen, ekli), f = nrm(t), ad = nrm(k.adsoyad);
-      var tekrar = var_.some(function (v) { return v === f || kelimeIcinde(v, ad); }) || gorulen.indexOf(f) >= 0;
-      gorulen.push(f);
+      var tekrar = varKume.has(f) || gorulen.has(f) || var_.some(function (v) { return kelimeIcinde(v, ad); });
+      gorulen.add(f);
       var kutucuk = h("input", { type: "checkbox", "data-satir": t });
       kutucuk.checked = !tekrar;
-      onizleme.appendChild(h("label", { "class": "wq-la-satir" + (tekrar ? " wq-la-tekrar" : "") },
+      parca.appendChild(h("label", { "class": "wq-la-satir" + (tekrar ? " wq-la-tekrar" : "") },
         [kutucuk, t + (tekrar ? "  (zaten var, atlanır)" : "")]));
     });
+    onizleme.appendChild(parca);
   }
 
   dosyaG.addEventListener("change", function () {
@@ -453,7 +464,7 @@ function izle() {
   new MutationObserver(function (kayitlar) {
     for (var i = 0; i < kayitlar.length; i++) {
       var t = kayitlar[i].target;
-      if (t.closest && t.closest("#doc")) continue;
+      if (t.closest && t.closest("#doc, .wq-dp, .wq-la-ort")) continue;
       clearTimeout(zaman);
       zaman = setTimeout(tara, 60);
       return;
