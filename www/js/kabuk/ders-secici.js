@@ -260,7 +260,7 @@ function secici(kutu, hedef, ogeler, sarici) {
 
 function seciciSecim(sel) {
   if (sel.hasAttribute("data-wqders") || sel.multiple) return false;
-  if (sel.id === "wqTema" || sel.hasAttribute("data-wq-tema")) return false;
+  if (sel.id === "wqTema") return false;
   if (sel.closest("#doc") || sel.closest(".wq-dp")) return false;
   var n = sel.options.length;
   return n >= 30 || (n >= 8 && IPUCU.test(etiketMetni(sel)));

@@ -159,7 +159,8 @@ function etiketi(kap) {
 
 function alanMi(ta) {
   if (ta.closest(".wq-la-ort")) return false;
-  if (!ta.closest("#work") && !ta.closest("#ozUyarla, .oz-uyarla, [data-uyarla]")) return false;
+  // The work area holds the forms and, before a form, the adaptation box of an own example.
+  if (!ta.closest("#work")) return false;
   var lab = ta.closest("label");
   var t = nrm([lab ? lab.textContent : "", ta.getAttribute("placeholder"), ta.getAttribute("aria-label")].join(" "));
   return KELIMELER.some(function (w) { return t.indexOf(w) >= 0; });
