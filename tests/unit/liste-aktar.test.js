@@ -172,6 +172,17 @@ test('every kind of file gives the same members: SheetJS and LibreOffice workboo
   assert.ok(!new TextDecoder('utf-8').decode(dosyalar['ansi.csv']).includes('Şükrü Işık'));
 });
 
+test('cells are read as they show: a number formatted with leading zeros', async () => {
+  const ws = XLSX.utils.aoa_to_sheet([['Ad Soyad', 'Okul No'], ['Ece Su', 12]]);
+  ws.B2.z = '0000';
+  const wb = XLSX.utils.book_new();
+  XLSX.utils.book_append_sheet(wb, ws, 'S');
+  for (const tur of ['xlsx', 'biff8']) {
+    const sonuc = await oku('numara.' + (tur === 'biff8' ? 'xls' : tur), new Uint8Array(XLSX.write(wb, { type: 'buffer', bookType: tur })));
+    assert.deepEqual(sonuc.kayitlar, [{ adsoyad: 'Ece Su', no: '0012' }], tur);
+  }
+});
+
 // A workbook saved with a password: a compound file holding the encrypted package.
 function parolali() {
   const cfb = XLSX.CFB.utils.cfb_new();
