@@ -14,6 +14,7 @@ const { execFileSync } = require('child_process');
 const { oturumAc } = require('../support/oturum.js');
 const { openApp } = require('../support/app.js');
 const { pdfMetni } = require('../support/pdf-metni.js');
+const { axeCheck } = require('../support/axe.js');
 
 const o = oturumAc(test);
 const run = (cmd, args, opts) => execFileSync(cmd, args, { encoding: 'utf8', ...opts });
@@ -98,6 +99,7 @@ test('a new counsellor: branch by keyboard, members from a Calc workbook, undo, 
   ]);
   assert.deepEqual(await kutu.locator('.wq-la-grup').allInnerTexts(), ['Rehberlik Hizmetleri Yürütme Komisyonu', 'Sosyal Etkinlikler Kurulu']);
   await kutu.locator('.wq-la-ek input').check();
+  await axeCheck(page, 'the import dialog');
   await page.screenshot({ path: path.join(EKRAN, 'pencere-1280.png') });
   await page.setViewportSize({ width: 800, height: 900 });
   await page.screenshot({ path: path.join(EKRAN, 'pencere-800.png') });
@@ -156,6 +158,7 @@ test('a new counsellor: branch by keyboard, members from a Calc workbook, undo, 
   await page.keyboard.press('ArrowDown');
   const acik = page.locator('label:has(#testDers) .wq-dp');
   assert.deepEqual(await acik.locator('.wq-dp-metin').allInnerTexts(), ['Fen Bilimleri', 'Fen Uygulamaları']);
+  await axeCheck(page, 'an open course picker');
   await page.setViewportSize({ width: 800, height: 900 });
   await page.screenshot({ path: path.join(EKRAN, 'secici-800.png'), fullPage: true });
   await page.setViewportSize({ width: 1280, height: 900 });

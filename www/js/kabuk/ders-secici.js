@@ -112,10 +112,13 @@ function izlenen(kaynak, oku) {
 
 // One picker: the search box, the list box and the target they serve.
 function secici(kutu, hedef, ogeler, sarici) {
-  var liste = h("div", { "class": "wq-dp", id: "wq-dp-" + (++sayac), role: "listbox", hidden: true, "aria-label": "Dersler" });
+  // The list is a grid: one row an item, its star in a cell of its own beside the item's cell,
+  // which the search box points at as its active item.
+  var liste = h("div", { "class": "wq-dp", id: "wq-dp-" + (++sayac), role: "grid", hidden: true, "aria-label": "Dersler" });
   var secenekler = [], vurgu = -1, kapatZamani = null;
   kutu.setAttribute("role", "combobox");
   kutu.setAttribute("aria-autocomplete", "list");
+  kutu.setAttribute("aria-haspopup", "grid");
   kutu.setAttribute("aria-expanded", "false");
   kutu.setAttribute("aria-controls", liste.id);
   kutu.setAttribute("autocomplete", "off");
@@ -134,17 +137,18 @@ function secici(kutu, hedef, ogeler, sarici) {
     vurgu = i;
     secenekler.forEach(function (s, j) {
       s.el.setAttribute("aria-selected", j === i ? "true" : "false");
+      s.satir.classList.toggle("wq-dp-vurgu", j === i);
       s.yildiz.tabIndex = j === i ? 0 : -1;
     });
     if (i >= 0 && secenekler[i]) {
       kutu.setAttribute("aria-activedescendant", secenekler[i].el.id);
-      if (secenekler[i].el.scrollIntoView) secenekler[i].el.scrollIntoView({ block: "nearest" });
+      if (secenekler[i].satir.scrollIntoView) secenekler[i].satir.scrollIntoView({ block: "nearest" });
     } else kutu.removeAttribute("aria-activedescendant");
   }
 
   function grup(baslik, ogeListesi, favoriler, hep) {
     if (!ogeListesi.length && !hep) return;
-    liste.appendChild(h("div", { "class": "wq-dp-grup", role: "presentation", text: baslik }));
+    liste.appendChild(h("div", { "class": "wq-dp-grup", role: "row" }, h("div", { role: "gridcell", text: baslik })));
     ogeListesi.forEach(function (o) {
       var fav = favoriler.indexOf(o.t) >= 0;
       var no = secenekler.length;
@@ -156,13 +160,15 @@ function secici(kutu, hedef, ogeler, sarici) {
         } }, fav ? "★" : "☆");
       var rozet = o.a.slice(0, 2).map(function (a) { return h("span", { "class": "wq-dp-rozet", text: a }); });
       if (o.s.length) rozet.push(h("span", { "class": "wq-dp-rozet wq-dp-sinif", text: o.s.slice(0, 4).join(",") + ". sınıf" }));
-      var el = h("div", { "class": "wq-dp-oge", role: "option", id: liste.id + "-" + no, "aria-selected": "false",
+      var el = h("div", { "class": "wq-dp-secenek", role: "gridcell", id: liste.id + "-" + no, "aria-selected": "false" },
+        [h("span", { "class": "wq-dp-metin", text: o.t })].concat(rozet));
+      var satirEl = h("div", { "class": "wq-dp-oge", role: "row",
         on: {
           mousedown: function (e) { e.preventDefault(); },
           click: function () { sec(o); }
-        } }, [yildiz, h("span", { "class": "wq-dp-metin", text: o.t })].concat(rozet));
-      liste.appendChild(el);
-      secenekler.push({ oge: o, el: el, yildiz: yildiz });
+        } }, [h("div", { role: "gridcell", "class": "wq-dp-yildiz-h" }, yildiz), el]);
+      liste.appendChild(satirEl);
+      secenekler.push({ oge: o, el: el, satir: satirEl, yildiz: yildiz });
     });
   }
 
