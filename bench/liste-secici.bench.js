@@ -113,8 +113,13 @@ function uyeKitabi(n) {
 }
 
 (async () => {
-  const tomYolu = require.resolve('tom-select/dist/js/tom-select.complete.min.js');
-  const tomCss = require.resolve('tom-select/dist/css/tom-select.css');
+  let tomYolu, tomCss;
+  try {
+    tomYolu = require.resolve('tom-select/dist/js/tom-select.complete.min.js');
+    tomCss = require.resolve('tom-select/dist/css/tom-select.css');
+  } catch (e) {
+    throw new Error('tom-select 2.6.2 (a devDependency) is not installed: run npm ci');
+  }
   const launcher = await startLauncher();
   const browser = await launchBrowser();
   const dir = fs.mkdtempSync(path.join(require('os').tmpdir(), 'kuzeyfeni-bench-liste-'));
