@@ -1,6 +1,6 @@
 import { ZV, KFN } from "../kabuk/nesneler.js";
 import { h, msg } from "../kabuk/kabuk.js";
-import * as dosyaOku from "../sinif/dosya-oku.js";
+import { tabloOkuyucu } from "../kabuk/tablo-okuyucu.js";
 import { ekranTablosu } from "../kabuk/index.js";
 
 // The pieces every counsellor tool screen is made of (their styles are in css/rehber.css): the
@@ -75,9 +75,9 @@ function kopyaDugmesi(etiket, metinVer) {
   return d;
 }
 
-// The spreadsheet library, loaded by the class-list reader's loader on first use.
+// The spreadsheet library, loaded by the page's one loader on first use.
 function xlsx() {
-  return dosyaOku.tabloOkuyucu().catch(function () { throw new Error("Excel yazıcı yüklenemedi."); });
+  return tabloOkuyucu().catch(function () { throw new Error("Excel yazıcı yüklenemedi."); });
 }
 
 KFN.mesaj = mesaj;

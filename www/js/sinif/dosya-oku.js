@@ -1,37 +1,15 @@
-import { ZV, CZGIce, ZVEK } from "../kabuk/nesneler.js";
+import { CZGIce, ZVEK } from "../kabuk/nesneler.js";
+import { tabloOkuyucu, metneCevir } from "../kabuk/tablo-okuyucu.js";
 
 // Reading one chosen or dropped file into classes: `dosyaOku(file)` gives a promise of a map
 // class key (or pending key "?name") → [{no, ad}], or fails with a Turkish message. The
-// spreadsheet reader (about 1 MB) is loaded only when the first spreadsheet or text table comes.
+// page's spreadsheet reader is loaded only when the first spreadsheet or text table comes.
 
 var BOZUK_JSON = "JSON dosyası okunamadı: dosya bozuk ya da eksik.";
 var BOZUK_TABLO = "Tablo okunamadı: dosya bozuk ya da bu biçim desteklenmiyor.";
-var yukleniyor = null;
 
 function hata(metin) { return new Error(metin); }
 function uzantisiz(ad) { return String(ad).replace(/\.[^.]*$/, ""); }
-
-// Adds xlsx.js to the page once; a failed load is forgotten, so the next file tries again.
-function tabloOkuyucu() {
-  if (window.XLSX) return Promise.resolve(window.XLSX);
-  if (!yukleniyor) {
-    yukleniyor = new Promise(function (tamam, red) {
-      var betik = document.createElement("script");
-      betik.src = "xlsx.js";
-      betik.onload = function () { window.XLSX ? tamam(window.XLSX) : red(hata("Excel okuyucu yüklenemedi.")); };
-      betik.onerror = function () { betik.remove(); red(hata("Excel okuyucu yüklenemedi.")); };
-      document.head.appendChild(betik);
-    }).catch(function (e) { yukleniyor = null; throw e; });
-  }
-  return yukleniyor;
-}
-
-// Text tables are UTF-8 when they decode as such, else the Turkish Windows code page.
-function metneCevir(bayt) {
-  var s;
-  try { s = new TextDecoder("utf-8", { fatal: true }).decode(bayt); } catch (e) { s = new TextDecoder("windows-1254").decode(bayt); }
-  return s.charAt(0) === "\ufeff" ? s.slice(1) : s;
-}
 
 function kaydet(harita, k, ogrenciler) {
   if (!Object.prototype.hasOwnProperty.call(harita, k)) {
@@ -60,7 +38,7 @@ function jsonOku(bayt) {
 function tabloOku(XLSX, ad, bayt) {
   var kitap;
   try {
-    kitap = /\.(csv|txt)$/i.test(ad)
+    kitap = /\.(csv|txt|tsv)$/i.test(ad)
       ? XLSX.read(metneCevir(bayt), { type: "string", raw: true })
       : XLSX.read(bayt, { type: "array", codepage: 1254 });
   } catch (e) {
@@ -97,4 +75,3 @@ function dosyaOku(dosya) {
 ZVEK.dosyaOku = dosyaOku;
 ZVEK.tabloOkuyucu = tabloOkuyucu;
 
-export { tabloOkuyucu };
