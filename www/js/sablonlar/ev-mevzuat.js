@@ -57,8 +57,7 @@ export const MEVZUAT_NOTLARI = [
   {
     id: "disiplin",
     a: ["disiplin", "savunma", "olay tespit", "sevk"],
-    k: "MEB Ortaöğretim Kurumları Yönetmeliği (ödül ve disiplin); MEB Okul Öncesi Eğitim ve " +
-      "İlköğretim Kurumları Yönetmeliği (ödül ve davranış kuralları)",
+    k: KUNYE.ooy + " (ödül ve disiplin); " + KUNYE.oiy + " (ödül ve davranış kuralları)",
     m: "Ortaöğretimde ödüller, disiplin cezaları ve disiplin kuruluna sevk; ilköğretimde öğrenci " +
       "davranışlarını değerlendirme kurulu ve ödüller (madde numarası doğrulanmadı).",
     o: "Olumsuz bir davranışta önce rehberlik yoluyla çözüm aranır. Olay tarafsız bir dille yazılı " +
