@@ -3,7 +3,8 @@
 // (36 entries) and with a stored index of 2,000 entries, median and 95th percentile. The keys
 // alternate a letter and Backspace, so every other key redraws the whole list (the worst case).
 // The peer is the same keystrokes in the letter library's search box, measured in the same run;
-// both are quoted as ratios. The target is one frame (16 ms) at the median.
+// both are quoted as ratios. The target is one frame (16 ms) at the median. A long list shows its
+// first 40 cards at once and grows as the reader scrolls; the time to scroll to its end is printed.
 'use strict';
 const { startLauncher } = require('../tests/support/launcher.js');
 const { launchBrowser } = require('../tests/support/browser.js');
@@ -69,7 +70,20 @@ function satir(ad, ms) {
       window.sel('mevzuat');
     });
     const buyuk = await olc(page, 'mzOut', '#mzQ');
-    console.log(satir('Stored index of 2,000 entries', buyuk) + ' (target 16 ms)');
+    console.log(satir('Stored index of 2,000 entries', buyuk) + ' (first 40 cards; target 16 ms)');
+    // Scrolling to the end of the list: the cards that follow are drawn as the marker comes near.
+    const kaydir = await page.evaluate(async () => {
+      const q = document.getElementById('mzQ'), kutu = document.getElementById('mzOut');
+      q.value = '';
+      q.dispatchEvent(new Event('input'));
+      const t0 = performance.now();
+      for (let i = 0; i < 400 && kutu.querySelector('.mz-devam'); i++) {
+        kutu.lastElementChild.scrollIntoView();
+        await new Promise(r => requestAnimationFrame(() => setTimeout(r, 0)));
+      }
+      return { ms: performance.now() - t0, kartlar: kutu.querySelectorAll('.mz-kart').length };
+    });
+    console.log(`  scrolled to the end: ${kaydir.kartlar} cards drawn in ${kaydir.ms.toFixed(0)} ms`);
 
     await page.evaluate(() => {
       localStorage.setItem('yz_state_v1', JSON.stringify({ open: Object.fromEntries(window.YZ.KAT_SIRASI.map(k => [k, true])) }));

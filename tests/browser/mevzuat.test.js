@@ -128,3 +128,30 @@ test('offline, opening the screen asks the service nothing', async () => {
   assert.equal(JSON.parse(await oku(d.page, 'mz_data')).versiyon, '2027-01-01', 'back online, the check runs again');
   await d.context.close();
 });
+
+test('a long downloaded index shows its first cards at once and grows as the reader scrolls', async () => {
+  const d = await cihaz(o);
+  await d.page.evaluate(() => {
+    const x = JSON.parse(JSON.stringify(window.MZDEF));
+    x.versiyon = '2026-12-01';
+    x.maddeler = Array.from({ length: 2000 }, (_, i) => ({ ...x.maddeler[i % x.maddeler.length], m: `Madde ${i + 1}` }));
+    localStorage.setItem('mz_data', JSON.stringify(x));
+  });
+  await mevzuatiAc(d.page);
+  assert.equal(await d.page.textContent('#mzSay'), '2000 sonuç');
+  const say = () => d.page.locator('#mzOut .mz-kart').count();
+  assert.ok(await say() < 200, 'not every card is built at once');
+  for (let i = 0; i < 200 && await d.page.locator('#mzOut .mz-devam').count(); i++) {
+    await d.page.locator('#mzOut .mz-kart').last().scrollIntoViewIfNeeded();
+    await d.page.clock.runFor(20);
+  }
+  assert.equal(await say(), 2000);
+  assert.equal(await d.page.locator('#mzOut .mz-kart strong').last().innerText(), 'Madde 2000');
+  await d.page.fill('#mzQ', 'madde 2000');
+  assert.deepEqual(await basliklar(d.page), ['Madde 2000']);
+  await d.page.fill('#mzQ', '');
+  assert.ok(await say() < 200, 'a new search starts short again');
+  await d.page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  assert.equal(await say(), 2000, 'printing draws the whole list first');
+  await d.context.close();
+});

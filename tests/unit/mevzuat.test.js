@@ -6,7 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const { pencere } = require('../support/modul.js');
-const { openPage } = require('../support/sayfa-penceresi.js');
+const { openPage, ilerle } = require('../support/sayfa-penceresi.js');
 
 const PORTAL = 'https://www.mevzuat.gov.tr/';
 const plain = x => JSON.parse(JSON.stringify(x));
@@ -189,6 +189,11 @@ test('a hostile stored index: the screen draws from text only and every link is 
   const intro = $('work').querySelector('p.noprint');
   assert.ok(intro.textContent.endsWith('Dizin sürümü: 2099-01-01'));
   assert.equal($('mzSay').textContent, '1500 sonuç', 'entries that are not objects are left out');
+  assert.equal(cards($).length, 40, 'the first cards come at once');
+  type(window, $('mzQ'), 'x');
+  type(window, $('mzQ'), '');
+  await ilerle(window, 100);
+  assert.equal(cards($).length, 1500, 'the rest follow in slices, once, after the last keystroke');
   assert.equal($('work').querySelector('img, script, b'), null, 'no markup from the index becomes an element');
   const hrefs = [...$('mzOut').querySelectorAll('a')].map(a => a.href);
   assert.equal(hrefs.length, 1500);
@@ -203,7 +208,9 @@ test('a hostile stored index: the screen draws from text only and every link is 
   assert.equal(ilk.querySelector('.mz-kaynak').textContent, 'bilinmeyen', 'an unknown source shows its key');
   type(window, $('mzQ'), '');
   type(window, $('mzK'), 'http', 'change');
+  await ilerle(window, 100);
   assert.equal($('mzSay').textContent, '250 sonuç');
+  assert.equal(cards($).length, 250);
   assert.equal(cards($)[0].querySelector('strong').textContent, '', 'a title that is not text counts as empty');
   assert.equal(window.__x, undefined);
   assert.equal(window.MZ.ara('proto', '__proto__').length, 250);

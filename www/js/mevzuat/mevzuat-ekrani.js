@@ -10,6 +10,12 @@ import { PORTAL_ADI } from "./kunye.js";
 // being read never changes under the user. Cards are built from text only, and a link is always
 // an http(s) address (anything else links to the portal's home).
 
+var ILK = 40, DILIM = 60;
+
+// The list drawn last, completed before printing.
+var tamamla = null;
+window.addEventListener("beforeprint", function () { if (tamamla) tamamla(); });
+
 function kart(dizin, x) {
   return h("div", { "class": "mz-kart" }, [
     h("strong", { "class": "mz-baslik", text: x.m }),
@@ -25,10 +31,10 @@ function ui(box, secenek) {
   var dizin = MZ.data();
   var q0 = secenek && typeof secenek.q === "string" ? secenek.q : "";
   box.appendChild(h("h2", { text: "Mevzuat Hızlı Başvuru" }));
-  box.appendChild(h("p", { "class": "noprint",
-    text: "Anahtar kelime yazın (ör. \"itiraz\", \"devamsızlık\", \"evde eğitim\"). Özetler kendi ifademizdir, " +
-      "resmî metin değildir; işlem yapmadan önce bağlantıdaki güncel metni kontrol edin. Dizin sürümü: " +
-      dizin.versiyon }));
+  box.appendChild(h("p", { "class": "noprint" }, [
+    "Anahtar kelime yazın (ör. \"itiraz\", \"devamsızlık\", \"evde eğitim\"). Özetler kendi ifademizdir, " +
+      "resmî metin değildir; işlem yapmadan önce bağlantıdaki güncel metni kontrol edin. Dizin sürümü: ",
+    h("span", { "class": "mz-surum", text: dizin.versiyon })]));
 
   var ara = h("input", { id: "mzQ", type: "search", placeholder: "Ara…", autocomplete: "off", "class": "mz-q" });
   // The builder leaves out an empty attribute: the first option's empty value is set here.
@@ -43,12 +49,47 @@ function ui(box, secenek) {
   var out = h("div", { id: "mzOut" });
   box.appendChild(out);
 
+  // The count and the first cards are drawn at once. A long list (a large downloaded index) grows
+  // by slices as the reader scrolls towards its end (or on the following turns where the browser
+  // cannot tell), so a keystroke never builds nor tears down thousands of cards; printing draws
+  // the rest first. A new keystroke drops what was still to come.
+  var gozcu = null, bekleyen = null;
+  function durdur() {
+    if (gozcu) { gozcu.disconnect(); gozcu = null; }
+    if (bekleyen !== null) { clearTimeout(bekleyen); bekleyen = null; }
+  }
   function ciz() {
-    var bulunan = MZ.araIcinde(dizin, ara.value, kaynak.value);
-    var parca = document.createDocumentFragment();
-    parca.appendChild(h("p", { id: "mzSay", "aria-live": "polite", text: bulunan.length + " sonuç" }));
-    bulunan.forEach(function (x) { parca.appendChild(kart(dizin, x)); });
-    out.replaceChildren(parca);
+    durdur();
+    var bulunan = MZ.araIcinde(dizin, ara.value, kaynak.value), i = 0;
+    var isaret = h("div", { "class": "mz-devam", "aria-hidden": "true" });
+    function ekle(n) {
+      var parca = document.createDocumentFragment();
+      for (var son = Math.min(bulunan.length, i + n); i < son; i++) parca.appendChild(kart(dizin, bulunan[i]));
+      out.insertBefore(parca, isaret.parentNode === out ? isaret : null);
+      if (i >= bulunan.length) { durdur(); isaret.remove(); }
+    }
+    function devam() {
+      bekleyen = null;
+      ekle(DILIM);
+      if (i < bulunan.length && !gozcu) bekleyen = setTimeout(devam, 0);
+    }
+    out.replaceChildren(h("p", { id: "mzSay", "aria-live": "polite", text: bulunan.length + " sonuç" }));
+    ekle(ILK);
+    if (i < bulunan.length) {
+      out.appendChild(isaret);
+      if (typeof window.IntersectionObserver === "function") {
+        gozcu = new window.IntersectionObserver(function (olanlar) {
+          if (!olanlar.some(function (o) { return o.isIntersecting; })) return;
+          ekle(DILIM);
+          // Observed anew, the marker is reported again if it is still near the view.
+          if (gozcu) { gozcu.unobserve(isaret); gozcu.observe(isaret); }
+        }, { rootMargin: "0px 0px 1200px 0px" });
+        gozcu.observe(isaret);
+      } else {
+        bekleyen = setTimeout(devam, 0);
+      }
+    }
+    tamamla = function () { if (isaret.isConnected && i < bulunan.length) ekle(bulunan.length); };
   }
   ara.addEventListener("input", ciz);
   kaynak.addEventListener("change", ciz);
