@@ -16,6 +16,7 @@ const SIDEBAR = [
   ['BEP', ['bep', 'ev_bep', 'ev_kaynastirma', 'bep_zep']],
   ['Özel Eğitim', ['evde_takip', 'evde_rapor', 'deo_program', 'deo_izleme', 'deo_veli']],
   ['Yazı Şablonları', ['yazi']],
+  ['Mevzuat', ['mevzuat']],
   ['Kurs ve Egzersiz', ['ev_dyk', 'ev_egzersiz']],
   ['Öğrenci', ['ev_odul', 'ev_olay']],
   ['Sınıf Listeleri ve Kayıtlar', ['zv_siniflar', 'zv_kayitlar', 'kfn_rapor', 'kfn_yedek']],

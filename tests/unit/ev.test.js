@@ -298,7 +298,8 @@ test('the basis line names the regulation of the record\'s note, and only a note
     { app: 'zv', id: 'ev_dayanaksiz', kat: 'Deneme', baslik: 'Dayanağı yok', y: [], imza: [] },
   ]);
   const notes = plain(w.EVP.mevzuat);
-  assert.deepEqual(notes.map(n => n.id), ['rehberlik', 'bep', 'disiplin', 'dyk']);
+  assert.deepEqual(notes.map(n => n.id), ['sinav', 'kurul', 'zumre', 'sok', 'disiplin', 'nobet', 'veli', 'ekders',
+    'izin', 'gezi', 'bep', 'dyk', 'rehberlik', 'isg', 'tasinir', 'yazi']);
   for (const n of notes) {
     assert.deepEqual(Object.keys(n).sort(), ['a', 'd', 'id', 'k', 'm', 'o', 'u'], n.id);
     assert.ok(n.a.length && n.a.every(x => x === x.toLocaleLowerCase('tr-TR')), n.id);

@@ -68,6 +68,7 @@ import "./sablonlar/hatirlatici-ekrani.js";
 import "./yazi/yazi-ekrani.js";
 import "./yazi/yazi-listesi.js";
 import "./yazi/yazi-formu.js";
+import "./mevzuat/mevzuat-ekrani.js";
 import "../paket.js";
 import "./kabuk/paket-suzgeci.js";
 import "./plan/bep-hedefleri.js";

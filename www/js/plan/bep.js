@@ -1,5 +1,6 @@
 import { ZV, ZVX } from "../kabuk/nesneler.js";
 import { h, durum } from "../kabuk/kabuk.js";
+import { KUNYE } from "../mevzuat/kunye.js";
 
 // The individual plan tool "BEP / ZEP Planı" under the id `ev_bep`, reached from both entries of
 // the category "BEP", so both share one saved record and every output is logged as `ev_bep`.
@@ -7,8 +8,8 @@ import { h, durum } from "../kabuk/kabuk.js";
 // one to the long- or short-term goals with a click, and lets the user rewrite the pool.
 
 var ID = "ev_bep";
-var KAYNAK = "Özel Eğitim Hizmetleri Yönetmeliği (BEP geliştirme birimi; uzun ve kısa dönemli amaçlar, " +
-  "yöntem, değerlendirme). ZEP, özel yetenekli öğrencinin zenginleştirilmiş eğitim planıdır. Örnek hedefler " +
+var KAYNAK = KUNYE.oey + "; BEP geliştirme birimi; uzun ve kısa dönemli amaçlar, " +
+  "yöntem, değerlendirme. ZEP, özel yetenekli öğrencinin zenginleştirilmiş eğitim planıdır. Örnek hedefler " +
   "resmî bir havuz değildir; öğrencinin değerlendirme sonuçlarına göre uyarlayınız.";
 var B = ZVX.belge, HV = ZVX.bepHavuzu;
 

@@ -9,6 +9,8 @@
 // ["muhatap", text], ["list", key], ["checklist", key], ["tablo", key, head], ["bostablo", key, head],
 // ["yoklama", key].
 
+import { MEVZUAT_NOTLARI } from "./ev-mevzuat.js";
+
 var KONTROL = "kontrol ediniz";
 
 export const EVP = window.EVP = {
@@ -17,61 +19,7 @@ export const EVP = window.EVP = {
   not: "Şablonlardaki metinler ve mevzuat özetleri programın kendi ifadesidir, resmî metin yerine " +
     "geçmez. Belgeyi kullanmadan önce güncel mevzuatla ve okulunuzun uygulamasıyla karşılaştırınız.",
 
-  mevzuat: [
-    {
-      id: "rehberlik",
-      a: ["rehberlik", "rehber öğretmen", "görüşme", "ram"],
-      k: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213)",
-      m: "Sınıf rehber öğretmeninin görevleri; okul rehberlik ve psikolojik danışma servisi; " +
-        "rehberlik ve psikolojik danışma hizmetleri yürütme komisyonu (madde numaraları doğrulanmadı).",
-      o: "Sınıf rehber öğretmeni, sınıf rehberlik planını okulun rehberlik ve psikolojik danışma " +
-        "servisiyle iş birliği içinde uygular; yaptığı çalışmalar yıl sonunda raporlanarak servise " +
-        "iletilir. Öğrenciyle ilgili bilgiler gizlilik içinde tutulur; özel durumdaki öğrenciler " +
-        "servise yönlendirilir.",
-      u: "https://www.mevzuat.gov.tr/",
-      d: "Yönetmeliğin yürürlükteki metnini ve ilgili madde numaralarını mevzuat.gov.tr üzerinden kontrol ediniz."
-    },
-    {
-      id: "bep",
-      a: ["bep", "kaynaştırma", "özel eğitim", "destek eğitim", "evde eğitim"],
-      k: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471)",
-      m: "Bireyselleştirilmiş eğitim programı geliştirme birimi; kaynaştırma/bütünleştirme yoluyla " +
-        "eğitim uygulamaları; destek eğitim odası (madde numarası doğrulanmadı).",
-      o: "Kaynaştırma/bütünleştirme yoluyla eğitim alan her öğrenci için okulda kurulan BEP geliştirme " +
-        "birimi, öğrencinin eğitsel performansına göre bireyselleştirilmiş eğitim programını hazırlar. " +
-        "Programda uzun ve kısa dönemli amaçlar, yöntemler ve değerlendirme yer alır; öğrencinin " +
-        "ilerlemesi dönem sonlarında değerlendirilir; veli bu sürecin içinde yer alır.",
-      u: "https://www.mevzuat.gov.tr/",
-      d: "Madde numaraları doğrulanmadı; yönetmeliğin güncel metnini kontrol ediniz."
-    },
-    {
-      id: "disiplin",
-      a: ["disiplin", "savunma", "olay tespit", "sevk"],
-      k: "MEB Ortaöğretim Kurumları Yönetmeliği (ödül ve disiplin); MEB Okul Öncesi Eğitim ve " +
-        "İlköğretim Kurumları Yönetmeliği (ödül ve davranış kuralları)",
-      m: "Ortaöğretimde ödüller, disiplin cezaları ve disiplin kuruluna sevk; ilköğretimde öğrenci " +
-        "davranışlarını değerlendirme kurulu ve ödüller (madde numarası doğrulanmadı).",
-      o: "Olumsuz bir davranışta önce rehberlik yoluyla çözüm aranır. Olay tarafsız bir dille yazılı " +
-        "olarak tespit edilir ve okul yönetimine bildirilir; kurula sevk edilen öğrenciye savunma hakkı " +
-        "tanınır. Örnek davranışlar için ödül önerisi gerekçesiyle birlikte yazılı olarak yapılır.",
-      u: "https://www.mevzuat.gov.tr/",
-      d: "Okulunuzun kademesine göre uygulanacak yönetmeliği ve madde numaralarını kontrol ediniz."
-    },
-    {
-      id: "dyk",
-      a: ["dyk", "destekleme ve yetiştirme", "iyep", "egzersiz", "ders dışı"],
-      k: "MEB Destekleme ve Yetiştirme Kursları Yönergesi; İlkokullarda Yetiştirme Programı (İYEP) " +
-        "uygulama yönergesi; ders dışı eğitim ve öğretim faaliyetlerine ilişkin düzenleme",
-      m: "Kursların açılması, süresi, yoklama ve değerlendirme; egzersiz çalışmalarının planlanması " +
-        "(madde numarası doğrulanmadı).",
-      o: "Destekleme ve yetiştirme kursları öğrencilerin ihtiyaç duyduğu derslerde, kurs planına ve " +
-        "haftalık programa göre açılır; kursa katılım yoklama çizelgesiyle izlenir. Egzersiz (ders " +
-        "dışı eğitim) çalışmaları yıllık ve aylık çalışma planına göre yürütülür ve okul müdürünün " +
-        "onayıyla uygulanır.",
-      u: "https://www.mevzuat.gov.tr/",
-      d: "Yönergeler her yıl değişebilir; yürürlükteki metni ve o yılın duyurularını kontrol ediniz."
-    }
-  ],
+  mevzuat: MEVZUAT_NOTLARI,
 
   // [date, event, type, note]; type is kurul, sinav, veli, plan or tatil.
   takvim: [

@@ -75,6 +75,25 @@ function notBul(mz) {
   return null;
 }
 
+// The legislation notes for a template, at most two: the note its record names as its basis
+// first, then the notes in bundle order one of whose matching words occurs in the template's
+// lower-cased title and category.
+function mzFor(t) {
+  var notlar = (veri().mevzuat || []).filter(function (n) { return n && typeof n === "object" && n.id; });
+  var sonuc = [];
+  function ekle(n) { if (n && sonuc.indexOf(n) < 0 && sonuc.length < 2) sonuc.push(n); }
+  if (!t || typeof t !== "object") return sonuc;
+  var kayit = t.ev && typeof t.ev === "object" ? t.ev : null;
+  if (kayit && typeof kayit.mz === "string" && kayit.mz) ekle(notBul(kayit.mz));
+  var yazi = function (v) { return typeof v === "string" ? v : ""; };
+  var metinKucuk = (yazi(t.baslik) + " " + yazi(t.kat)).toLocaleLowerCase("tr-TR");
+  notlar.forEach(function (n) {
+    var kelimeler = Array.isArray(n.a) ? n.a : [];
+    if (kelimeler.some(function (w) { return typeof w === "string" && w && metinKucuk.indexOf(w) >= 0; })) ekle(n);
+  });
+  return sonuc;
+}
+
 function dayanak(s) {
   var n = s.mz ? notBul(s.mz) : null;
   return "Kendi ifademizle hazırlandı" + (n && dolu(n.k) ? "; dayanak: " + metin(n.k) : "");
@@ -252,3 +271,4 @@ EV.ayar = function () { return ayar; };
 EV.defs = defs;
 EV.build = build;
 EV.ipucu = ipucu;
+EV.mzFor = mzFor;

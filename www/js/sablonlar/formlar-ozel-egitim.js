@@ -1,4 +1,5 @@
 import { ZV } from "../kabuk/nesneler.js";
+import { KUNYE } from "../mevzuat/kunye.js";
 const FK = ZV.formKiti;
 
 // Home education and the support education room: the lesson log, the term report, the support
@@ -18,7 +19,7 @@ var kit = ZV.kit;
 
 kaydet({
   id: "evde_takip", kat: "Özel Eğitim", baslik: "Evde Eğitim Ders Takip Çizelgesi",
-  kaynak: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471), evde eğitim; özgün metin",
+  kaynak: KUNYE.oey + ", evde eğitim; özgün metin",
   alan: [
     { k: "ogr", l: "Öğrenci adı soyadı" },
     { k: "sinif", l: "Sınıf" },
@@ -72,7 +73,7 @@ kaydet({
 
 kaydet({
   id: "deo_program", kat: "Özel Eğitim", baslik: "Destek Eğitim Odası Haftalık Programı",
-  kaynak: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471), destek eğitim odası; özgün metin",
+  kaynak: KUNYE.oey + ", destek eğitim odası; özgün metin",
   alan: [
     { k: "ogr", l: "Öğrenci" },
     { k: "sinif", l: "Sınıf/Şube" },

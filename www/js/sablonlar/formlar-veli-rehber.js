@@ -1,5 +1,6 @@
 import { ZV } from "../kabuk/nesneler.js";
 import { DATA } from "./gundem-veri.js";
+import { KUNYE } from "../mevzuat/kunye.js";
 const FK = ZV.formKiti;
 
 // The parent consent form, the parent-meeting invitation and signature list, the six guidance
@@ -171,7 +172,7 @@ REHBER_FORMLARI.forEach(function (form) {
   var anahtar = form[0], baslik = form[1];
   kaydet({
     id: "rehber_" + anahtar, kat: "Rehberlik", baslik: baslik,
-    kaynak: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213); form alanları özgün",
+    kaynak: KUNYE.rpd + "; form alanları özgün",
     alan: [{ k: "sinif", l: "Sınıf/Şube" }, tarihAlani()],
     build: function (p, f) {
       var blocks = ZV.baslikBlok(p, ZV.U(baslik)).concat([

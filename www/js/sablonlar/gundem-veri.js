@@ -5,13 +5,15 @@
 // The `alanlar` lists say which entries the teacher gives and which the document fills in; they
 // document the templates and are not read when a document is built.
 
+import { KUNYE } from "../mevzuat/kunye.js";
+
 var MEVZUAT = "https://www.mevzuat.gov.tr/";
 
 export const DATA = window.DATA = {
   kaynaklar: {
     rpd_yonetmelik: {
       url: MEVZUAT, tarih: "2020-08-14",
-      not: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213); yürütme komisyonu ve okul rehberlik servisinin görevleri"
+      not: KUNYE.rpd + "; yürütme komisyonu ve okul rehberlik servisinin görevleri"
     },
     rpd_yonetmelik_2017: {
       url: MEVZUAT, tarih: "2017-11-10",
@@ -19,15 +21,15 @@ export const DATA = window.DATA = {
     },
     ozel_egitim: {
       url: MEVZUAT, tarih: "2018-07-07",
-      not: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471); BEP geliştirme birimi, destek eğitim odası, evde eğitim; madde numaraları doğrulanmadı"
+      not: KUNYE.oey + "; BEP geliştirme birimi, destek eğitim odası, evde eğitim; madde numaraları doğrulanmadı"
     },
     ortaogretim: {
       url: MEVZUAT, tarih: "2013-09-07",
-      not: "MEB Ortaöğretim Kurumları Yönetmeliği; değişiklikleriyle birlikte güncel metni kontrol ediniz"
+      not: KUNYE.ooy + "; değişiklikleriyle birlikte güncel metni kontrol ediniz"
     },
     ilkogretim: {
       url: MEVZUAT, tarih: "2014-07-26",
-      not: "MEB Okul Öncesi Eğitim ve İlköğretim Kurumları Yönetmeliği; değişiklikleriyle birlikte güncel metni kontrol ediniz"
+      not: KUNYE.oiy + "; değişiklikleriyle birlikte güncel metni kontrol ediniz"
     },
     okul_aile: {
       url: MEVZUAT, tarih: "2012-02-09",
@@ -117,7 +119,7 @@ export const DATA = window.DATA = {
 
   rehberlik_komisyonu: {
     baslik: "Rehberlik ve Psikolojik Danışma Hizmetleri Yürütme Komisyonu",
-    dayanak: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213); yürütme komisyonunun görevleri, madde no doğrulanmadı",
+    dayanak: KUNYE.rpd + "; yürütme komisyonunun görevleri, madde no doğrulanmadı",
     siklik: "Eğitim-öğretim yılı başında, dönem sonlarında ve gerektiğinde (okul uygulaması, kontrol ediniz)",
     alanlar: ["tarih, saat, yer ve katılımcılar öğretmenden", "gündem ve görüşme metinleri veriden", "kararlar öğretmenden"],
     uyeler: ["Müdür Yardımcısı", "Sınıf Rehber Öğretmeni", "Sınıf Rehber Öğretmeni", "Okul-Aile Birliği Başkanı"],

@@ -3,6 +3,7 @@ import { toplantiKaliplari } from "./toplanti.js";
 import { veliRehberFormlari } from "./formlar-veli-rehber.js";
 import { ozelEgitimFormlari } from "./formlar-ozel-egitim.js";
 import { yaziKalibi } from "../yazi/yazi-kurallari.js";
+import { mevzuatKalibi } from "../mevzuat/mevzuat.js";
 
 // The engine's own templates enter the catalogue here, in the order the sidebar lists them: the
 // order of first appearance of the categories is the order of the sidebar's headings. The template
@@ -18,10 +19,10 @@ var SIRA = [
   "bep", "omy", "psiko", "rpd",
   "proj_p4006", "proj_petw", "proj_perasmus", "proj_pokul",
   "evde_takip", "evde_rapor", "deo_program", "deo_izleme", "deo_veli",
-  "yazi"
+  "yazi", "mevzuat"
 ];
 var kalip = {};
-[].concat(toplantiKaliplari, veliRehberFormlari, ozelEgitimFormlari, [yaziKalibi]).forEach(function (r) {
+[].concat(toplantiKaliplari, veliRehberFormlari, ozelEgitimFormlari, [yaziKalibi, mevzuatKalibi]).forEach(function (r) {
   if (kalip[r.id]) throw new Error("Şablon ailelerinde \"" + r.id + "\" iki kez var");
   if (SIRA.indexOf(r.id) < 0) throw new Error("Şablon \"" + r.id + "\" katalog sırasında yok");
   kalip[r.id] = r;

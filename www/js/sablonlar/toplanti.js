@@ -1,5 +1,6 @@
 import { ZV } from "../kabuk/nesneler.js";
 import { DATA } from "./gundem-veri.js";
+import { KUNYE } from "../mevzuat/kunye.js";
 
 // Meeting and commission minutes: the committee minutes (school safety, psychosocial team, guidance
 // commission), the guidance commission's decision list, the BEP unit minutes and the parent meeting
@@ -130,7 +131,7 @@ var KOMISYON_KARARLARI = [
 
 var rpdKarar = {
   id: "rpd_karar", kat: "Kurul ve Komisyonlar", baslik: "Rehberlik Hizmetleri Yürütme Komisyonu Kararları",
-  kaynak: "MEB Rehberlik ve Psikolojik Danışma Hizmetleri Yönetmeliği (RG 14.08.2020/31213); okulda kullanılan karar listesi düzeni (başlık + numaralı kararlar)",
+  kaynak: KUNYE.rpd + "; okulda kullanılan karar listesi düzeni (başlık + numaralı kararlar)",
   alan: [{ k: "tur", l: "Toplantı", type: "select", opts: ["Sene Başı", "1. Dönem Sonu", "2. Dönem Başı", "Sene Sonu"] }]
     .concat(alanlar("tarih", "katilimcilar", "kararlar")),
   build: function (p, f) {
@@ -162,7 +163,7 @@ function bepToplantilari() {
 
 var bep = {
   id: "bep", kat: "BEP", baslik: "BEP Geliştirme Birimi Toplantı Tutanağı",
-  kaynak: "MEB Özel Eğitim Hizmetleri Yönetmeliği (RG 07.07.2018/30471); madde no doğrulanmadı",
+  kaynak: KUNYE.oey + "; madde no doğrulanmadı",
   alan: [
     { k: "tur", l: "Toplantı", type: "select", opts: bepToplantilari() },
     { k: "ogrenci", l: "Öğrenci (gizlilik için baş harfler önerilir)" },

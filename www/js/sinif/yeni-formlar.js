@@ -1,5 +1,6 @@
 import { ZV, ZVEK } from "../kabuk/nesneler.js";
 import { katalog } from "../kabuk/katalog.js";
+import { KUNYE } from "../mevzuat/kunye.js";
 
 // Two forms the class lists bring into "Rehberlik": the guidance service's individual interview
 // record and the class guidance teacher's monthly activity report (whose counts the record log
@@ -23,7 +24,7 @@ function unvan(p) {
 
 var BIREYSEL = {
   id: "kfn_bireysel", kat: "Rehberlik", baslik: "Bireysel Görüşme Kayıt Formu (Rehberlik Servisi)",
-  kaynak: "RPD Hizmetleri Yönetmeliği (RG 14.08.2020/31213); form alanları özgün",
+  kaynak: KUNYE.rpd + "; form alanları özgün",
   alan: [
     { k: "ogrenci", l: "Öğrenci (ad soyad / no)" },
     { k: "sinif", l: "Sınıf/Şube" },
