@@ -157,7 +157,7 @@ test('a new counsellor: branch by keyboard, members from a Calc workbook, undo, 
   await page.keyboard.type('fen');
   await page.keyboard.press('ArrowDown');
   const acik = page.locator('label:has(#testDers) .wq-dp');
-  assert.deepEqual(await acik.locator('.wq-dp-metin').allInnerTexts(), ['Fen Bilimleri', 'Fen Uygulamaları']);
+  assert.deepEqual(await acik.locator('.wq-dp-metin').allTextContents(), ['Fen Bilimleri', 'Fen Uygulamaları']);
   await axeCheck(page, 'an open course picker');
   await page.setViewportSize({ width: 800, height: 900 });
   await page.screenshot({ path: path.join(EKRAN, 'secici-800.png'), fullPage: true });
@@ -177,7 +177,7 @@ test('a new counsellor: branch by keyboard, members from a Calc workbook, undo, 
   await page.evaluate(dersListesi, DERSLER);
   await ara.waitFor();
   await ara.focus();
-  const gruplar = await acik.locator('.wq-dp-grup, .wq-dp-metin').allInnerTexts();
+  const gruplar = await acik.locator('.wq-dp-grup, .wq-dp-metin').allTextContents();
   // The favourite first; the course chosen is a favourite now, and the branch chosen on the profile
   // is no item of this list, so there is no recent group.
   assert.deepEqual(gruplar.slice(0, 4), ['★ Favoriler', 'Fen Bilimleri', `Tüm dersler (${DERSLER.length}) — yazarak daraltın`, 'Türkçe']);
