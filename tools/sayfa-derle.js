@@ -3,8 +3,9 @@
 //   node tools/sayfa-derle.js <page folder> <output folder>
 // The page's ES modules become two classic scripts with source maps: js/kuzeyfeni-bas.js (the head:
 // theme lock, library loader, cursor) and js/kuzeyfeni.js (everything the composition root
-// js/main.js imports). index.html names them instead of the modules, the offline worker's precache
-// list gets the page's own files, and tasinacaklar.txt lists the files a carried page must hold (the
+// js/main.js imports); its plain style sheets become one, css/kuzeyfeni.css. index.html names them
+// instead of the modules and sheets, the offline worker's precache list gets the page's own files,
+// and tasinacaklar.txt lists the files a carried page must hold (the
 // launcher's self-test checks them). Every other file is copied as it is. A file is rewritten only
 // when its content changes, and files the page no longer has are removed, so a build that changes
 // nothing touches nothing.
@@ -48,6 +49,22 @@ function sayfaYaz(html) {
   const artan = /<script\b[^>]*\btype="module"[^>]*>/.exec(kalan);
   if (artan) throw new Error(`index.html: a module script outside the bundles: ${artan[0]}`);
   return kalan;
+}
+
+// The plain style sheet links of the page, in their order (a link with an id of its own is one
+// a module refers to, and stays): they become one sheet, css/kuzeyfeni.css, which holds their
+// rules in the same order, so the cascade is the same.
+const STIL = /^<link rel="stylesheet" href="(css\/[^"]+\.css)">\n/mg;
+function stilleriBirlestir(html) {
+  const adlar = [...html.matchAll(STIL)].map(m => m[1]);
+  if (!adlar.length) return { html, adlar };
+  let ilk = true;
+  const yeni = html.replace(STIL, () => {
+    if (!ilk) return '';
+    ilk = false;
+    return '<link rel="stylesheet" href="css/kuzeyfeni.css">\n';
+  });
+  return { html: yeni, adlar };
 }
 
 function sayfaDosyalari(html) {
@@ -104,10 +121,26 @@ async function derle({ kaynak, hedef, eklenti = [] }) {
     yazDegistiyse(path.join(hedef, ad), icerik);
     yazilan.add(ad);
   }
-  const html = sayfaYaz(fs.readFileSync(path.join(kaynak, 'index.html'), 'utf8'));
+  const { html, adlar: stiller } = stilleriBirlestir(sayfaYaz(fs.readFileSync(path.join(kaynak, 'index.html'), 'utf8')));
+  if (stiller.length) {
+    const stil = await esbuild.build({
+      absWorkingDir: kaynak,
+      stdin: { contents: stiller.map(ad => `@import "./${ad}";`).join('\n'), resolveDir: kaynak, sourcefile: 'css/kuzeyfeni.css', loader: 'css' },
+      outfile: path.join(kaynak, '.derleme', 'css', 'kuzeyfeni.css'),
+      write: false, bundle: true, minifyWhitespace: true, charset: 'utf8', logLevel: 'silent',
+      external: ['*.png', '*.woff2', '*.woff', '*.ttf', '*.svg'],
+    });
+    if (stil.warnings.length) {
+      const e = new Error(`the page's style sheets have ${stil.warnings.length} warning(s)`);
+      e.errors = stil.warnings;
+      throw e;
+    }
+    yazDegistiyse(path.join(hedef, 'css', 'kuzeyfeni.css'), stil.outputFiles[0].contents);
+    yazilan.add('css/kuzeyfeni.css');
+  }
   const sayfa = sayfaDosyalari(html);
   for (const ad of dosyalar(kaynak)) {
-    if (ad.startsWith('js/') || ad.startsWith('.derleme/')) continue;
+    if (ad.startsWith('js/') || ad.startsWith('.derleme/') || stiller.includes(ad)) continue;
     let icerik = fs.readFileSync(path.join(kaynak, ad));
     if (ad === 'index.html') icerik = html;
     else if (ad === 'sw.js') icerik = isciYaz(icerik.toString('utf8'), sayfa);

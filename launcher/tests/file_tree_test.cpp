@@ -87,7 +87,7 @@ TEST(EmbeddedTree, CarriesTheBuiltPageFolderByteForByte) {
 }
 
 // The carried application page is the source page with its two module entries replaced by their
-// bundles, each carried; nothing else of the page changes.
+// bundles and its plain style sheets by their joined sheet, each carried; nothing else changes.
 TEST(EmbeddedTree, CarriesTheApplicationPageWithItsEntriesBundled) {
   const auto& tree = embeddedWww();
   auto carried = tree.read("index.html");
@@ -100,12 +100,26 @@ TEST(EmbeddedTree, CarriesTheApplicationPageWithItsEntriesBundled) {
     EXPECT_TRUE(tree.read(asset.path)) << asset.path;
   }
   EXPECT_EQ(scripts, (std::vector<std::string>{"js/kuzeyfeni-bas.js", "js/kuzeyfeni.js"}));
+  // The source's run of plain sheet links, one per line, stands where the joined sheet's link is.
+  const std::string source = readSource("index.html");
+  const std::string plain = "<link rel=\"stylesheet\" href=\"css/";
+  std::string links;
+  for (std::size_t at = source.find("\n" + plain); at != std::string::npos; at = source.find("\n" + plain, at + 1)) {
+    const std::size_t end = source.find('\n', at + 1);
+    const std::string line = source.substr(at + 1, end - at - 1);
+    if (line.find(" id=") == std::string::npos) links += line + "\n";
+  }
+  EXPECT_FALSE(links.empty());
+  const std::string joined = "<link rel=\"stylesheet\" href=\"css/kuzeyfeni.css\">\n";
+  ASSERT_NE(page.find(joined), std::string::npos);
+  EXPECT_TRUE(tree.read("css/kuzeyfeni.css"));
+  page.replace(page.find(joined), joined.size(), links);
   for (const auto& [bundle, entry] : {std::pair<std::string, std::string>{"js/kuzeyfeni-bas.js", "js/bas.js"},
                                       {"js/kuzeyfeni.js", "js/main.js"}}) {
     const std::string carriedTag = "<script src=\"" + bundle + "\"></script>";
     page.replace(page.find(carriedTag), carriedTag.size(), "<script type=\"module\" src=\"" + entry + "\"></script>");
   }
-  EXPECT_TRUE(page == readSource("index.html"));
+  EXPECT_TRUE(page == source);
 }
 
 TEST(DiskPaths, OnlyPlainRelativePartsAreLookedUp) {

@@ -15,12 +15,15 @@ const { derle } = require('../../tools/sayfa-derle.js');
 const KOK_BETIKLERI = ['rehberlik-ek.js', 'planlar.js', 'planlar-ui.js', 'paket.js', 'ekler.js', 'bep-havuz.js', 'cz-cozumle.js'];
 const SAYFA = {
   'index.html': '<!doctype html><html><head>\n<script type="module" src="js/bas.js"></script>\n' +
-    '<link rel="stylesheet" href="css/a.css">\n</head><body>\n<div id="w"></div>\n<script type="module" src="js/main.js"></script>\n</body></html>\n',
+    '<link rel="stylesheet" href="css/a.css">\n<link rel="stylesheet" href="css/b.css">\n' +
+    '<link rel="stylesheet" href="css/imlec.css" id="imlec">\n</head><body>\n<div id="w"></div>\n<script type="module" src="js/main.js"></script>\n</body></html>\n',
   'js/bas.js': 'window.sira = ["bas"];\n',
   'js/main.js': 'import { ekle } from "./alt/liste.js";\nimport "./alt/ikinci.js";\nekle("main");\n',
   'js/alt/liste.js': '// the list every module adds to\nexport function ekle(ad) {\n  window.sira.push(ad);\n}\nekle("liste");\n',
   'js/alt/ikinci.js': 'import { ekle } from "./liste.js";\n\nekle("ikinci");\nexport function patla() {\n  throw new Error("ikinci patladı");\n}\nwindow.patla = patla;\n',
-  'css/a.css': 'body{margin:0}\n',
+  'css/a.css': 'body{margin:0}\np{color:red}\n',
+  'css/b.css': 'p{color:blue}\n',
+  'css/imlec.css': 'a{cursor:pointer}\n',
   'sw.js': '"use strict";\nvar ONCEDEN = ["./", "paket.js"];\n',
   'yukle.html': '<!doctype html>', 'gizlilik.html': '<!doctype html>', 'manifest.webmanifest': '{}', 'xlsx.js': '',
   ...Object.fromEntries(KOK_BETIKLERI.map(ad => [ad, `// ${ad}\n`])),
@@ -45,6 +48,11 @@ test('the entries become classic scripts in index.html, run in import order, and
   assert.match(html, /<script src="js\/kuzeyfeni\.js"><\/script>/);
   assert.doesNotMatch(html, /type="module"/);
   assert.equal(fs.existsSync(path.join(hedef, 'js/main.js')), false, 'the modules themselves are not carried');
+  // The plain sheets join in their order (the later rule still wins); a sheet with an id stays.
+  assert.match(html, /<link rel="stylesheet" href="css\/kuzeyfeni\.css">\n<link rel="stylesheet" href="css\/imlec\.css" id="imlec">/);
+  assert.doesNotMatch(html, /css\/a\.css|css\/b\.css/);
+  assert.match(oku('css/kuzeyfeni.css'), /margin:0.*color:red.*color:blue/s);
+  assert.equal(fs.existsSync(path.join(hedef, 'css/a.css')), false);
 
   const pencere = {};
   pencere.window = pencere;
@@ -68,9 +76,9 @@ test('the worker precaches the page files first; the list to carry names the pag
   const { tasinacak } = await derle({ kaynak, hedef });
   const sw = fs.readFileSync(path.join(hedef, 'sw.js'), 'utf8');
   const liste = JSON.parse(/^var ONCEDEN = (\[.*\]);$/m.exec(sw)[1]);
-  assert.deepEqual(liste, ['js/kuzeyfeni-bas.js', 'css/a.css', 'js/kuzeyfeni.js', './', 'paket.js']);
+  assert.deepEqual(liste, ['js/kuzeyfeni-bas.js', 'css/kuzeyfeni.css', 'css/imlec.css', 'js/kuzeyfeni.js', './', 'paket.js']);
   assert.deepEqual(fs.readFileSync(path.join(hedef, 'tasinacaklar.txt'), 'utf8').trim().split('\n'), tasinacak);
-  for (const ad of ['index.html', 'js/kuzeyfeni.js', 'js/kuzeyfeni-bas.js', 'css/a.css', 'sw.js', 'yukle.html', ...KOK_BETIKLERI]) {
+  for (const ad of ['index.html', 'js/kuzeyfeni.js', 'js/kuzeyfeni-bas.js', 'css/kuzeyfeni.css', 'css/imlec.css', 'sw.js', 'yukle.html', ...KOK_BETIKLERI]) {
     assert.ok(tasinacak.includes(ad), ad);
   }
 });
