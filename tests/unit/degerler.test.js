@@ -70,7 +70,7 @@ test('a profile stored with colleagues as one text builds every document of the 
   const w = loadMotor({ stored: { zv_profil_v1: stored }, ve: ['js/kabuk/durum.js'] });
   assert.deepEqual(plain(w.P.zumre), ['Can Ak', 'Ece Su']);
   assert.equal(w.P.brans, '7');
-  for (const t of w.ZV.T.filter(x => !x.yazi)) {
+  for (const t of w.ZV.T.filter(x => !x.yazi && !x.mevzuat)) {
     const html = w.ZV.toHtml(w.ZV.belge(t, stored, w.ZV.defaults(t)));
     assert.ok(html.includes('<'), t.id);
   }
@@ -110,8 +110,8 @@ test('a school\'s acronyms keep their capitals in the official heading', () => {
 test('every form that asks for the school year writes the year typed; a form that writes none does not ask', () => {
   const p = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu', mudur: 'Mehmet Öz', sinif: '7-B' };
   const asked = [], silent = [];
-  // The letters entry opens a screen of its own; its letters carry no school year.
-  for (const t of ZV.T.filter(x => !x.yazi)) {
+  // The letters and the legislation entries open screens of their own; they carry no school year.
+  for (const t of ZV.T.filter(x => !x.yazi && !x.mevzuat)) {
     const f = { ...ZV.defaults(t), egitim_yili: '2019-2020' };
     const text = JSON.stringify(plain(t.build(p, f)));
     if (t.yil === false) {

@@ -208,7 +208,7 @@ test('the "onbellek" message refills the cache only when the start page is not s
 test('the built worker precaches the built page\'s scripts and style sheets in its order, then the fixed list, so the page runs offline', () => {
   const context = { self: { addEventListener() {}, location: { origin: 'https://okul.example' } } };
   vm.runInNewContext(SOURCE, context);
-  assert.ok(PAGE_FILES.includes('js/kuzeyfeni-bas.js') && PAGE_FILES.includes('js/kuzeyfeni.js') && PAGE_FILES.includes('css/belge.css'),
+  assert.ok(PAGE_FILES.includes('js/kuzeyfeni-bas.js') && PAGE_FILES.includes('js/kuzeyfeni.js') && PAGE_FILES.includes('css/kuzeyfeni.css'),
     PAGE_FILES.join(' '));
   assert.deepEqual([...context.ONCEDEN], [...new Set([...PAGE_FILES, ...FIXED])]);
   const source = fs.readFileSync(path.join(WWW, 'sw.js'), 'utf8');
