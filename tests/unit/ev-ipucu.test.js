@@ -74,7 +74,8 @@ test('the box: notes, warnings, the button only with a callback and list or text
   const paras = [...box.children].filter(e => e.tagName === 'P' && !e.classList.contains('evwarn'));
   assert.equal(paras.length, 2);
   paras.forEach((p, i) => {
-    assert.equal(p.querySelector('b').textContent, notes[i].k + ' – ' + notes[i].m + ': ');
+    assert.equal(p.querySelector('b').textContent, notes[i].k + ' – ' + notes[i].m.trim().replace(/\.$/, '') + ': ');
+    assert.ok(!p.querySelector('b').textContent.includes('.:'));
     assert.ok(p.textContent.includes(notes[i].o));
     const a = p.querySelector('a');
     assert.deepEqual([a.textContent, a.getAttribute('href'), a.target], ['Kaynak', notes[i].u, '_blank']);

@@ -208,7 +208,8 @@ function dugmeyeBas(t, f, onFill, dugme, kutu) {
 
 function notParagrafi(n) {
   var p = h("p", {}, [
-    h("b", { text: metin(n.k) + " – " + metin(n.m) + ": " }),
+    // An article list written as a sentence keeps no full stop before the colon.
+    h("b", { text: metin(n.k) + " – " + metin(n.m).trim().replace(/\.$/, "") + ": " }),
     metin(n.o) + " ",
     h("a", { href: metin(n.u), target: "_blank", rel: "noopener noreferrer", text: "Kaynak" })
   ]);
