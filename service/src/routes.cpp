@@ -5,6 +5,7 @@
 
 #include "api_handlers.h"
 #include "data_files.h"
+#include "suggestions.h"
 #include "texts.h"
 
 namespace kfs {
@@ -21,7 +22,7 @@ struct ApiRoute {
 constexpr ApiRoute kApi[] = {
     {"/api/register", registerAccount},     {"/api/login", signIn},
     {"/api/sync", synchroniseDevice},       {"/api/logout", signOut},
-    {"/api/delete-account", removeAccount},
+    {"/api/delete-account", removeAccount}, {"/api/evrak/oner", suggestPhrasings},
 };
 
 bool isJson(std::string_view contentType) {

@@ -35,6 +35,9 @@ inline constexpr std::string_view kTooManyChanges = "Bir istekte çok fazla değ
 inline constexpr std::string_view kValueTooLarge = "Bir değer çok büyük: ";
 inline constexpr std::string_view kAccountFull = "Hesabınızın saklama alanı doldu.";
 inline constexpr std::string_view kNulInValue = "Bir değer desteklenmeyen bir karakter içeriyor: ";
+inline constexpr std::string_view kBadSuggestionRequest =
+    "Öneri isteği geçersiz: yalnızca şablonun başlığı, kategorisi, liste/metin alanlarının adları ve "
+    "dönem ile ay gönderilebilir.";
 inline constexpr std::string_view kOriginRefused = "Bu adresten gelen isteklere izin verilmiyor.";
 inline constexpr std::string_view kNotFound = "Böyle bir adres yok.";
 inline constexpr std::string_view kFileNotFound = "Dosya bulunamadı.";

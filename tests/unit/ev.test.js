@@ -141,7 +141,7 @@ test('ev_odul defaults to the profile class 8-B, then to 7-A once a form held 7-
   const olay = w.ZV.get('ev_olay');
   const f = w.ZV.defaults(olay);
   f.sinif = ' 7-A ';
-  assert.equal(w.EV.ipucu(olay, f, () => {}), null);
+  assert.equal(w.EV.ipucu(olay, f, () => {}).id, 'evMz');
   assert.deepEqual(JSON.parse(w.localStorage.getItem('ev_last')), { sinif: '7-A' });
   assert.equal(w.ZV.defaults(odul).sinif, '7-A');
 

@@ -95,5 +95,9 @@ test('the privacy template and the stand-alone privacy page carry the same polic
   assert.doesNotMatch(fromTemplate, /\.example\b/);
   assert.match(fromTemplate, /Pergelim’e, uygulamayı edindiğiniz yer üzerinden/);
   assert.match(fromTemplate, /Hesap isteğe bağlıdır\. Okulunuzun, ilçenizin ya da ilinizin çalıştırdığı bir hesap hizmetinin/);
-  assert.doesNotMatch(fromTemplate, /Doldur \/ Öner|Benzerini oluştur|hesap panelinden/);
+  assert.doesNotMatch(fromTemplate, /Benzerini oluştur|hesap panelinden/);
+  // The suggestion button: what is sent, where, when, and what never is.
+  assert.match(fromTemplate, /“Doldur \/ Öner” düğmesine bastığınızda ve yalnızca o anda/);
+  assert.match(fromTemplate, /Gönderilen yalnızca şablonun başlığı ve kategorisi, liste ve metin alanlarının adları/);
+  assert.match(fromTemplate, /Alanlara yazdıklarınız, profil bilgileriniz, sınıf listeleriniz, çerezler ve oturum anahtarınız gönderilmez/);
 });

@@ -36,6 +36,8 @@ import "./sablonlar/katalog.js";
 import "./sablonlar/ev-veri.js";
 import "./sablonlar/ev.js";
 import "./sablonlar/hatirlatici.js";
+import "./sablonlar/ev-ipucu.js";
+import "./sablonlar/maskeleme.js";
 import "./kabuk/durum.js";
 import "./kabuk/ogeler.js";
 import "./kabuk/kucuk-ekran.js";

@@ -21,6 +21,9 @@ export const EVP = window.EVP = {
 
   mevzuat: MEVZUAT_NOTLARI,
 
+  // The items every meeting's agenda usually holds; the hint box names those a minutes lacks.
+  gundem_zorunlu: ["açılış ve yoklama", "önceki toplantı kararları", "dilek ve temenniler"],
+
   // [date, event, type, note]; type is kurul, sinav, veli, plan or tatil.
   takvim: [
     ["2026-09-07", "Mesleki çalışma dönemi; yıl başı öğretmenler kurulu toplantısı", "kurul", KONTROL],

@@ -138,9 +138,9 @@ function init(c) {
   reg(Z, ayar.app || "zv", veri().sablonlar);
 }
 
-// Called each time a form opens: the lesson and class it holds become the next forms' defaults.
-// Returns no hint box yet.
-function ipucu(t, f, onFill) {
+// Called each time a form opens (by the hint box): the lesson and class it holds become the next
+// forms' defaults.
+function sonHatirla(f) {
   f = f || {};
   var ek = {};
   ["ders", "sinif"].forEach(function (k) { if (dolu(f[k])) ek[k] = metin(f[k]).trim(); });
@@ -149,7 +149,6 @@ function ipucu(t, f, onFill) {
     Object.keys(ek).forEach(function (k) { son[k] = ek[k]; });
     DEPO.yaz(SON_ANAHTAR, son);
   }
-  return null;
 }
 
 // A row count typed by the user: anything but a positive number gives the usual count.
@@ -261,14 +260,13 @@ function build(s, p, f) {
   return blocks;
 }
 
-// The records' defaults join every form's defaults; every opened form's lesson and class are kept.
+// The records' defaults join every form's defaults.
 kancalar.ekle("varsayilanlar", function (f, t) { return defs(t, f); });
-kancalar.ekle("formAcildi", function (t, f) { ipucu(t, f); });
 
 EV.init = init;
 // The configuration the main screen started the module with, for the module's other files.
 EV.ayar = function () { return ayar; };
 EV.defs = defs;
 EV.build = build;
-EV.ipucu = ipucu;
+EV.sonHatirla = sonHatirla;
 EV.mzFor = mzFor;

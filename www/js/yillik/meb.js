@@ -18,7 +18,7 @@ var MEBDEF = {
     bas: "2026-09-14",
     son: "2027-06-25",
     tatilHafta: [
-      ["2026-11-09", "Birinci dönem ara tatili"],
+      ["2026-11-16", "Birinci dönem ara tatili"],
       ["2027-01-25", "Yarıyıl tatili (1. hafta)"],
       ["2027-02-01", "Yarıyıl tatili (2. hafta)"],
       ["2027-03-08", "İkinci dönem ara tatili"]
