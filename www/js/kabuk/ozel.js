@@ -77,7 +77,10 @@ function st() {
   if (!cfg) return { kats: [], items: [], hide: {} };
   return cfg.get();
 }
-function kaydet() { if (cfg) cfg.set(st()); }
+// Counts the changes of the state, so a reader of the own entries (the global search) knows when
+// to read them again.
+var degisiklik = 0;
+function kaydet() { degisiklik++; if (cfg) cfg.set(st()); }
 function katlar() { return st().kats.slice(); }
 function liste() { return st().items.map(function (b) { return Object.assign({}, b); }); }
 function item(id) { return st().items.filter(function (b) { return b.id === id; })[0] || null; }
@@ -237,6 +240,7 @@ Object.assign(OZ, {
   wordAdi: wordAdi, bosBloklar: bosBloklar, tarihYaz: tarihYaz, gizle: gizle, katSil: katSil,
   girdiler: girdiler, kaydet: kaydet, koy: koy, sahipMi: sahipMi, duzNesne: duzNesne, depo: dosyaDeposu,
   FID_BICIMI: FID_BICIMI,
-  cfg: function () { return cfg; }
+  cfg: function () { return cfg; },
+  surum: function () { return degisiklik; }
 });
 window.OZ = OZ;
