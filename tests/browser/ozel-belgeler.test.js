@@ -104,3 +104,32 @@ test('a document with an example file: Word, delete and undo, hide, backup and r
   assert.ok((await veli(p2).innerText()).includes('<img src=x onerror=alert(1)>'));
   assert.deepEqual(yeni.errors, []);
 });
+
+test('the one search box by keyboard: a template, a letter, and an own document added after the first search', { timeout: 60000 }, async t => {
+  const { page, errors } = await openApp(t, o.browser, o.launcher, {
+    stored: { zv_profil_v1: JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehberlik', okul: 'Işık Ortaokulu' }) } });
+  await page.keyboard.press('Control+K');
+  await page.keyboard.type('ogrenci gorusme');
+  assert.match(await page.locator('#gsSay').innerText(), /^\d+ sonuç: "ogrenci gorusme"$/);
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('#work h2').first().innerText(), 'Öğrenci Görüşme Formu');
+  assert.ok(await page.locator('#gsRes').isHidden());
+
+  await page.keyboard.press('Control+K');
+  await page.keyboard.type('nakil');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#yzForm');
+  assert.equal(await page.locator('#work h2').first().innerText(), 'Öğrenci Nakil / Kayıt Bildirimi');
+
+  await veli(page).locator('button[data-kat="Veli"]').click();
+  await veli(page).locator('[id=ozPlus]').click();
+  await page.fill('#ozAd', 'Okul aile birliği yazısı');
+  await page.click('#ozKaydet');
+  await page.waitForSelector('#ozBaslik');
+  await page.click('#gsQ');
+  await page.keyboard.type('aile birligi');
+  assert.deepEqual(await page.locator('#gsRes .gsItem b').allInnerTexts(), ['Okul aile birliği yazısı']);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.inputValue('#gsQ'), '');
+  assert.deepEqual(errors, []);
+});
