@@ -126,6 +126,7 @@ import "./rehber/tedbir-plan.js";
 import "./rehber/tedbir-surec.js";
 import { kabukAdimlari } from "./kabuk/kabuk-adimlari.js";
 import { genelAramayiBaslat } from "./kabuk/genel-arama-kaynak.js";
+import { temayiBaslat } from "./kabuk/tema.js";
 import { planAraclariniBaslat } from "../planlar-ui.js";
 import { sinifListeleriniBaslat } from "../ekler.js";
 import { rehberAraclariniBaslat } from "../rehberlik-ek.js";
@@ -133,6 +134,7 @@ import { baslangic } from "./kabuk/index.js";
 
 kabukAdimlari();
 genelAramayiBaslat();
+temayiBaslat();
 planAraclariniBaslat();
 sinifListeleriniBaslat();
 rehberAraclariniBaslat();
