@@ -133,3 +133,21 @@ test('the one search box by keyboard: a template, a letter, and an own document 
   assert.equal(await page.inputValue('#gsQ'), '');
   assert.deepEqual(errors, []);
 });
+
+test('"Koyu" lasts until the page is loaded again; a form printed in it is black on white without the selector', { timeout: 60000 }, async t => {
+  const { page, errors } = await openApp(t, o.browser, o.launcher, {
+    stored: { zv_profil_v1: JSON.stringify({ ad: 'Ayşe Kaya', brans: 'Rehberlik', okul: 'Işık Ortaokulu' }) } });
+  await page.selectOption('#wqTema', 'koyu');
+  assert.equal(await page.getAttribute('html', 'data-tema'), 'koyu');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(17, 20, 24)');
+  await page.emulateMedia({ media: 'print' });
+  assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(255, 255, 255)');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.body).color), 'rgb(0, 0, 0)');
+  assert.ok(await page.locator('#wqTema').isHidden());
+  await page.emulateMedia({ media: 'screen' });
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.hazir === '1');
+  assert.equal(await page.getAttribute('html', 'data-tema'), 'acik');
+  assert.equal(await page.inputValue('#wqTema'), 'acik');
+  assert.deepEqual(errors, []);
+});
