@@ -13,7 +13,7 @@ const { pencere, moduller, kabukBaslangici, ilerle } = require('../support/modul
 const ENGINE = moduller({ through: 'js/motor/docx.js' });
 // The letter screen's own module stays out too, and the account module is stood in where a test
 // needs it (its own tests run it against the service).
-const MAIN = moduller({ from: 'js/kabuk/durum.js', through: 'js/yazi/yazi-formu.js', without: /^js\/sablonlar\/|^js\/yazi\/yazi-(listesi|formu)\.js$|^js\/hesap\// });
+const MAIN = moduller({ from: 'js/kabuk/durum.js', through: 'js/yazi/yazi-formu.js', without: /^js\/sablonlar\/|^js\/kabuk\/ozel|^js\/yazi\/yazi-(listesi|formu)\.js$|^js\/hesap\// });
 const plain = x => JSON.parse(JSON.stringify(x));
 
 // `before` runs after the engine and before the main screen (registering templates, stand-in
