@@ -22,8 +22,7 @@ e("veli_top", "Veli", "Veli Toplantısı Tutanağı");
 e("yazili", "Yazılı / Sınav", "Yazılı Sınav Kâğıdı");
 e("zumre", "Toplantı Tutanakları", "Zümre Toplantısı Tutanağı");
 e("rpd_karar", "Kurul ve Komisyonlar", "Rehberlik ve Psikolojik Danışma Hizmetleri Yürütme Komisyonu Kararı");
-e("yillik", "Yıllık Plan", "Yıllık Ders Planı");
-e("oz_1", "Yıllık Plan", "Kendi Belgem", { ozel: "1" });`;
+e("yillik", "Yıllık Plan", "Yıllık Ders Planı");`;
 
 const TOOLS = `import { KFN } from "./kabuk/nesneler.js";
 import { durum } from "./kabuk/kabuk.js";
@@ -57,6 +56,12 @@ async function boot(t, { paket, profile }) {
   });
   const context = await o.browser.newContext();
   t.after(() => context.close());
+  // One own document, kept by the own-documents module, which appends it to the catalogue.
+  await context.addInitScript(() => {
+    if (!localStorage.getItem('zv_ozel')) {
+      localStorage.setItem('zv_ozel', JSON.stringify({ kats: [], items: [{ id: 'kendi1', kat: 'Yıllık Plan', baslik: 'Kendi Belgem', dosya: null }] }));
+    }
+  });
   if (profile) {
     await context.addInitScript(p => {
       if (!localStorage.getItem('zv_profil_v1')) localStorage.setItem('zv_profil_v1', p);
@@ -83,9 +88,9 @@ const PROFILE = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu' };
 
 test('the shipped package keeps its categories, its listed ids and own documents, and renames a header with a logo', async t => {
   const { page, state } = await boot(t, { paket: SHIPPED, profile: PROFILE });
-  assert.deepEqual(state.ids, ['gorusme', 'veli_top', 'rpd_karar', 'oz_1', 'ev_bep', 'bep_zep', 'kfn_bireysel',
+  assert.deepEqual(state.ids, ['gorusme', 'veli_top', 'rpd_karar', 'ev_bep', 'bep_zep', 'kfn_bireysel',
     'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_rapor',
-    'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec']);
+    'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec', 'oz_kendi1']);
   assert.deepEqual([...state.listed].sort(), [...state.ids].sort(), 'the category list shows the filtered catalogue');
   assert.equal(state.header, 'Kuzeyfeni v1.1.7');
   assert.equal(state.small, 'v1.1.7');
@@ -95,7 +100,7 @@ test('the shipped package keeps its categories, its listed ids and own documents
   assert.match(state.work, /^Hoş geldiniz\n/);
   assert.match(state.work, /\n18 şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\./);
   assert.deepEqual(await page.locator('#homeCats button').allTextContents(), ['Rehberlik (9)', 'Veli (1)',
-    'Kurul ve Komisyonlar (1)', 'Yıllık Plan (1)', 'BEP (2)', 'Sınıf Listeleri ve Kayıtlar (4)']);
+    'Kurul ve Komisyonlar (1)', 'BEP (2)', 'Sınıf Listeleri ve Kayıtlar (4)', 'Yıllık Plan (1)']);
 });
 
 test('a filtered id leaves the open screen as it was and says so in the error style', async t => {
@@ -135,9 +140,9 @@ test('the class-teacher edition drops the counsellor tools and the excluded ids;
   const paket = paketMetni({ ad: 'Sınıf Kuzeyfeni', surum: '2.0', tur: 'sinif', haric: ['veli_top', 'kfn_hedef'] });
   const { page, state } = await boot(t, { paket, profile: PROFILE });
   // The main screen's two calendar entries belong to "Tüm Evraklar", one of the default categories.
-  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'rpd_karar', 'oz_1', 'ev_bep', 'bep_zep',
+  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'rpd_karar', 'ev_bep', 'bep_zep',
     'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk', 'kfn_rapor',
-    'kfn_yedek']);
+    'kfn_yedek', 'oz_kendi1']);
   assert.deepEqual([...state.listed].sort(), [...state.ids].sort());
   assert.equal(state.header, 'Sınıf Kuzeyfeni v2.0');
   assert.equal(state.title, 'Sınıf Kuzeyfeni');
@@ -151,8 +156,8 @@ test('the class-teacher edition drops the counsellor tools and the excluded ids;
 test('any edition other than "sinif" counts as the counsellor edition', async t => {
   const paket = paketMetni({ ad: 'Kuzeyfeni', surum: '1.1.7', tur: 'Sinif', katlar: ['Rehberlik'], idler: [], haric: ['kfn_dt_plan'] });
   const { state } = await boot(t, { paket });
-  assert.deepEqual(state.ids, ['gorusme', 'oz_1', 'kfn_bireysel', 'kfn_aylik', 'kfn_sosyometri', 'kfn_risk',
-    'kfn_hedef', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_surec']);
+  assert.deepEqual(state.ids, ['gorusme', 'kfn_bireysel', 'kfn_aylik', 'kfn_sosyometri', 'kfn_risk',
+    'kfn_hedef', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_surec', 'oz_kendi1']);
   assert.match(state.work, /^Hoş geldiniz! 1 dakikada başlayın\.\n[^]*\nProfilim\n/,
     'an incomplete profile opens the profile form, which the hooks leave alone');
 });
@@ -160,9 +165,9 @@ test('any edition other than "sinif" counts as the counsellor edition', async t 
 test('without a package record nothing is filtered or renamed', async t => {
   const { state } = await boot(t, { paket: '// Bu pakette kayıt yok.\nexport const ZV_PAKET = undefined;\n', profile: PROFILE });
   assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar',
-    'yillik', 'oz_1', 'ev_bep', 'bep_zep', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
+    'yillik', 'ev_bep', 'bep_zep', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
     'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan',
-    'kfn_dt_surec']);
+    'kfn_dt_surec', 'oz_kendi1']);
   assert.equal(state.header, 'Tebeşirim v0.9');
   assert.equal(state.title, 'Kuzeyfeni');
   assert.match(state.work, /\n9 şablon hazır\./, 'without a record the hooks do not redraw the home screen');

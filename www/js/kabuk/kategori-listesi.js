@@ -1,6 +1,6 @@
 import { ZV, DEPO } from "./nesneler.js";
 import { h, sagla, sel, durum } from "./kabuk.js";
-import { kancalar } from "./index.js";
+import { kancalar, katalog } from "./index.js";
 
 // The category list on the left (`cats`): the catalogue, or what the search box finds, grouped by
 // category in catalogue order; a category opens and closes on its header and remembers that in
@@ -31,9 +31,8 @@ function gruplar(liste) {
 function ozelleriYenile() {
   var ozeller = kancalar.suz("ozelBelgeler", null);
   if (!Array.isArray(ozeller)) return;
-  var T = ZV.T;
-  for (var i = T.length - 1; i >= 0; i--) if (T[i] && T[i].ozel) T.splice(i, 1);
-  ozeller.forEach(function (t) { if (t) T.push(t); });
+  katalog.suz(function (t) { return !t.ozel; });
+  ozeller.forEach(function (t) { if (t) katalog.ekle(t, "ozel"); });
 }
 
 function kategoriBlogu(g, acikMi, kutu) {
