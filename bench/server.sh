@@ -6,24 +6,23 @@
 #   - a 1 MB file of random bytes from that update folder,
 #   - the memory peak of a fresh launcher while 64 connections fetch an 8.5 MB page from the
 #     update folder (the size the application page once had), beside nginx's workers' peak.
-# All three serve the page folder as the launcher carries it: its application page is the one
-# made at build time (each run of script tags loaded as one script, js/toplu/<n>.js), found beside
-# the executable in embedded/sayfa. The update folder and nginx get a copy of the folder with that
-# page and its scripts, and the same 1 MB file.
+# All three serve the page folder as the launcher carries it: the page build's output (bundled
+# scripts and style sheets), found beside the executable in sayfa/. The update folder and nginx get
+# a copy of that folder, and the same 1 MB file.
 #
 # The machine is shared: each case warms both servers up, then runs wrk on them in turn for
 # WRK_ROUNDS rounds and keeps the median of each figure, so a burst of other work skews one round
 # of both rather than all of one server.
 #
 # Settings from the environment: KUZEYFENI_BIN (default build/native/kuzeyfeni),
-# KUZEYFENI_PAGE (the carried page's folder, default embedded/sayfa beside KUZEYFENI_BIN),
+# KUZEYFENI_PAGE (the carried page's folder, default sayfa/ beside KUZEYFENI_BIN),
 # WRK_THREADS (2), WRK_CONNECTIONS (16), WRK_DURATION (5s per round), WRK_ROUNDS (3),
 # WRK_WARMUP (3s).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 bin=${KUZEYFENI_BIN:-$repo/build/native/kuzeyfeni}
-carried_page=${KUZEYFENI_PAGE:-$(dirname "$bin")/embedded/sayfa}
+carried_page=${KUZEYFENI_PAGE:-$(dirname "$bin")/sayfa}
 threads=${WRK_THREADS:-2}
 connections=${WRK_CONNECTIONS:-16}
 duration=${WRK_DURATION:-5s}
@@ -67,11 +66,9 @@ trap 'exit 130' INT TERM
 chmod 755 "$work"
 head -c $((1024 * 1024)) /dev/urandom >"$work/$big_file"
 
-# The folder as the launcher carries it: the page tree with the application page and its bundled
-# scripts made at build time.
+# The folder as the launcher carries it: the page build's output.
 served="$work/served"
-cp -R "$repo/www" "$served"
-cp -R "$carried_page/." "$served/"
+cp -R "$carried_page" "$served"
 cp "$work/$big_file" "$served/"
 { cat "$served/index.html"; printf '<!--'; head -c $((8704 * 1024)) /dev/zero | tr '\0' 'x'; printf -- '-->\n'; } \
   >"$work/$big_page"
@@ -211,9 +208,9 @@ check_file "${nginx_url}$big_file" "$work/$big_file"
 
 start_launcher "$work/embedded" "$work/embedded.log"
 check_file "$address" "$carried_page/index.html"
-for script in "$carried_page"/js/toplu/*.js; do
+for script in "$carried_page"/js/*.js; do
   [ -f "$script" ] || continue
-  check_file "${address}js/toplu/$(basename "$script")" "$script"
+  check_file "${address}js/$(basename "$script")" "$script"
 done
 compare "application page (embedded)" "$address" "$nginx_url"
 stop_process "${pids[-1]}"

@@ -43,16 +43,7 @@ const B = {
   jx_adres: J('https://hesap.ornek.tr'),
 };
 
-// The store without the account's change log, which notes every tracked write (its own bookkeeping).
-const storage = page => page.evaluate(() => {
-  const s = {};
-  for (let i = 0; i < localStorage.length; i++) {
-    const k = localStorage.key(i);
-    if (!k.startsWith('jx_meta_')) s[k] = localStorage.getItem(k);
-  }
-  return s;
-});
-const changed = (a, b) => [...new Set([...Object.keys(a), ...Object.keys(b)])].filter(k => a[k] !== b[k]).sort();
+const { storage, changed } = require('../support/depolama.js');
 const without = (s, ...keys) => Object.fromEntries(Object.entries(s).filter(([k]) => !keys.includes(k)));
 
 // The message line after an action: hidden first, so an earlier message is never read instead.

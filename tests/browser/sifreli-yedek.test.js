@@ -31,18 +31,7 @@ const SENDER = {
   kfn_oturum_bilgisi: J('gizli'),
 };
 
-// The store as the user's data: the account module's change log (jx_meta_…), which notes every
-// write of a tracked key, is its own bookkeeping and left out.
-const storage = page => page.evaluate(() => {
-  const s = {};
-  for (let i = 0; i < localStorage.length; i++) {
-    const k = localStorage.key(i);
-    if (!k.startsWith('jx_meta_')) s[k] = localStorage.getItem(k);
-  }
-  return s;
-});
-// The keys whose values differ between two snapshots.
-const changed = (a, b) => [...new Set([...Object.keys(a), ...Object.keys(b)])].filter(k => a[k] !== b[k]).sort();
+const { storage, changed } = require('../support/depolama.js');
 
 // The message line after an action: hidden first, so an earlier message is never read instead.
 async function message(page, action) {
