@@ -2,20 +2,24 @@
 // same run: median time and output size of a large document (60 table rows, 40 paragraphs), and the
 // preview of the same block list. Run by `make bench` through bench/run.sh.
 'use strict';
-const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
+const esbuild = require('esbuild');
 const docx = require('docx');
 
 const WWW = path.join(__dirname, '..', 'www');
 const RUNS = Number(process.env.BENCH_RUNS || 40);
 
+// The engine's modules bundled as the page build bundles them, run in a bare context.
 function loadEngine() {
+  const { outputFiles } = esbuild.buildSync({
+    stdin: { contents: ['js/motor/zv.js', 'js/motor/resim.js', 'js/motor/blok.js', 'js/motor/zip.js', 'js/motor/docx.js']
+      .map(f => `import "./${f}";`).join('\n'), resolveDir: WWW },
+    bundle: true, format: 'iife', write: false, logLevel: 'silent',
+  });
   const context = vm.createContext({ TextEncoder });
   context.window = context;
-  for (const f of ['js/kabuk/kanca.js', 'js/motor/zv.js', 'js/motor/resim.js', 'js/motor/blok.js', 'js/motor/zip.js', 'js/motor/docx.js']) {
-    vm.runInContext(fs.readFileSync(path.join(WWW, f), 'utf8'), context);
-  }
+  vm.runInContext(outputFiles[0].text, context);
   return context.ZV;
 }
 
