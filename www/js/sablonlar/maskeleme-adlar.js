@@ -23,17 +23,16 @@ var LISTE_CUE = /(toplantıya katılanlar|zümre üyeleri|katılanlar|katılımc
 var LISTE_NO = /^[ \t]*\d{1,3}[.)-]?[ \t]+/;
 var KELIME = new RegExp("[" + BUYUK + "][" + KUCUK + "]+|[" + BUYUK + "]{2,}", "g");
 
-function kucukHarf(x) { return x.toLocaleLowerCase("tr-TR"); }
-
 export function hucreler(satir) {
   return satir.split(/\t| {2,}|\|/).map(function (c) { return c.trim(); });
 }
 
 // A word of a run is a stop word unless it is also a common given name beside a word that is none.
+// Each word carries its lower-cased form (k).
 function duraklar(d) {
-  var ham = d.map(function (k) { return DURAK.has(kucukHarf(k.x).replace(/[.']/g, "")); });
+  var ham = d.map(function (k) { return DURAK.has(k.k); });
   return ham.map(function (durak, i) {
-    if (!durak || !YAYGIN.has(kucukHarf(d[i].x))) return durak;
+    if (!durak || !YAYGIN.has(d[i].k)) return durak;
     return !((i > 0 && !ham[i - 1]) || (i + 1 < d.length && !ham[i + 1]));
   });
 }
@@ -48,7 +47,7 @@ export function adDizileri(liste, text, satir) {
   var no = LISTE_NO.exec(x);
   var kelimeler = [], m;
   KELIME.lastIndex = 0;
-  while ((m = KELIME.exec(x))) kelimeler.push({ s: m.index, e: m.index + m[0].length, x: m[0] });
+  while ((m = KELIME.exec(x))) kelimeler.push({ s: m.index, e: m.index + m[0].length, k: kx.slice(m.index, m.index + m[0].length) });
   // Runs: words separated only by spaces or tabs.
   var diziler = [], dizi = [];
   kelimeler.forEach(function (k, i) {
@@ -62,7 +61,7 @@ export function adDizileri(liste, text, satir) {
     function bitir() {
       if (!parca.length) return;
       var aday = parca.slice(0, 4), n = aday.length;
-      var ilk = YAYGIN.has(kucukHarf(aday[0].x));
+      var ilk = YAYGIN.has(aday[0].k);
       var s = aday[0].s, e = aday[n - 1].e;
       var cue = CUE.exec(kx.slice(Math.max(0, s - 28), s));
       var sonra = kx.slice(e);
@@ -96,16 +95,18 @@ export function sozlukAdlari(liste, text, satir) {
     });
   }
   function bitisik(i) { return i + 1 < jetonlar.length && /^ +$/.test(x.slice(jetonlar[i].e, jetonlar[i + 1].s)); }
+  // The first token of the line, or one after ".", "!", "?", ":", ";" or only a list number.
   function cumleBasi(i) {
-    if (i === 0) return true;
-    var once = x.slice(0, jetonlar[i].s).replace(/\s+$/, "");
-    return /[.!?:;]$/.test(once) || /^[ \t]*\d{1,3}[.)-]?$/.test(once);
+    var p = jetonlar[i].s - 1;
+    while (p >= 0 && /\s/.test(x[p])) p--;
+    if (p < 0 || ".!?:;".indexOf(x[p]) >= 0) return true;
+    return p < 8 && /^[ \t]*\d{1,3}[.)-]?$/.test(x.slice(0, p + 1));
   }
   for (var i = 0; i < jetonlar.length; i++) {
     var j = jetonlar[i], b = j.b, ad = ADLAR.has(b);
     if (DURAK.has(b) && !ad) continue;
     var sonraki = bitisik(i) ? jetonlar[i + 1] : null;
-    var basla = (KESIN.has(b) && !BELIRSIZ.has(b)) || (ad && j.ek) || (ad && j.buyuk && !BELIRSIZ.has(b)) ||
+    var basla = (KESIN.has(b) && !BELIRSIZ.has(b)) || (ad && j.ek && !BELIRSIZ.has(b)) || (ad && j.buyuk && !BELIRSIZ.has(b)) ||
       (ad && BELIRSIZ.has(b) && ((sonraki && (ADLAR.has(sonraki.b) || SOYAD.has(sonraki.b) || UNVAN.has(sonraki.b))) ||
         (j.buyuk && j.ek && !cumleBasi(i)))) ||
       (b.length >= 3 && !DURAK.has(b) && !UNVAN_ONCESI.has(b) && !UNVAN.has(b) && sonraki && UNVAN.has(sonraki.b));
