@@ -38,7 +38,7 @@ export const YAYGIN_KESIN = liste(
 export const YAYGIN_DIGER = liste(
   "adem ali aslı ayla baran berat burcu cemal çiğdem ebru elif emine emir emre filiz gamze gizem hande hasan " +
   "hülya ilhan ipek irfan kadir kazım kerem levent melike meltem mesut muharrem murat nesrin özlem pelin recep " +
-  "rıza sadık seda selin semih serap serdar sinem sultan şerife şükrü tayfun yiğit yunus");
+  "sadık seda selin semih serap serdar sinem sultan şerife şükrü tayfun tuba yiğit yunus");
 
 export const DIGER_ADLAR = liste(
   "abbas abbascan abbashan abdi abdican abdihan abdulbaki abdulbari abdulcelil abdulgaffar abdulgafur abdulhadi " +
@@ -128,112 +128,112 @@ export const DIGER_ADLAR = liste(
   "dilnur dilperi dilsena dilsima dilsu dilsun dilşad dilşadnaz dilşadnur dilşadsu dilşah dilşahnaz dilşahnur " +
   "dilşahsu dilşen dilşensu dilşin diltan dilten diltül dilvin dilvinsu dilyar dilyarnaz dilyarnur dilyarsu " +
   "dinçer dinçercan dinçerhan dirimnaz dirimnur dirimsu doğacan doğaç doğaçcan doğaçhan doğahan doğan doğancan " +
-  "doğuhan doğuş doğuşcan doğuşhan doruk dorukan dorukhan dostcan dosthan döndü döndünaz döndünur döndüsu döne " +
-  "dönenaz dönenur dönesu dönüş dönüşnaz dönüşnur dönüşsu dudu dudunaz dudunur duha duhan duhanaz duhanur duhasu " +
-  "durancan duranhan durdu durducan durduhan durişehvar durmuşcan durmuşhan durna durnanaz durnanur durnasu " +
-  "dursun dursuncan dursunhan duru durunaz durunur durusu duygunaz duygunur dürriye ebrarnaz ebrarnur ebrarsu " +
-  "ebrunaz ebrunur ece ecegül ecem ecemnaz ecemnur ecemsu ecenaz ecenur ecesu ecevit ecevitcan ecevithan ecrin " +
-  "ecrinsu eda edanaz edanur edasu edibe edibenaz edibenur edibesu edip edipcan ediphan efdal efdalcan efdalhan " +
-  "efe eflin eflinsu efnan efnansu ege egehan egemen egemencan egemenhan ekin ekmel ekmelcan ekmelhan ekremcan " +
-  "ekremhan ela elanaz elasu elçim elçimnaz elçimnur elçimsu elçin elçinsu elfide elfidenaz elfidenur elfidesu " +
-  "elfin elfinsu elgin elgincan elginhan elgiz elgiznaz elgiznur elgizsu elifcan elifgül elifnaz elifnur elifsu " +
-  "elis elisanaz elisanur elisasu elisnaz elisnur eliz eliza elizanaz elizanur elizasu elmasnaz elmasnur elvan " +
-  "elvansu elvida elvidanaz elvidanur elvidasu elvinsu emel emelnaz emelnur emelsu emincan eminenaz eminenur " +
-  "eminesu eminhan emircan emire emirenaz emirenur emiresu emrecan emrehan emsalnaz emsalnur emsalsu endam " +
-  "endamnaz endamnur endamsu ender endercan enderhan enescan eneshan engin engincan enginhan enise enisenaz " +
-  "enisenur enisesu ensar ensarcan ensarhan ercüment erdalcan erdalhan erdem erdemcan erdemhan erdi erdican " +
-  "erdihan erdinçcan erdinçhan eren erenalp erencan erenhan erez erezcan erezhan ergin ergincan erginhan ergun " +
-  "erguncan ergunhan erinç erinçcan erinçhan erkan erkancan erkanhan erkin erkincan erkinhan ermancan ermanhan " +
-  "erol erolcan erolhan ersan ersancan ersanhan ersel erselcan erselhan ersin ersincan ersinhan ertancan ertanhan " +
-  "ertekin ertem ertemcan ertemhan ertuğ ertuğcan ertuğhan ertunç ertunçcan ertunçhan erva ervacan ervahan " +
-  "ervanaz ervanur ervasu ervin ervincan ervinhan eryiğit esad esadcan esadhan esatcan esathan esengül esensu " +
-  "esilanaz esilanur esilasu esin esinsu eslemnaz eslemnur eslemsu esma esmahan esmanaz esmasu esmernaz esmernur " +
-  "esmersu esna esnanaz esnanur esnasu esranaz esranur esrasu esvet esvetnaz esvetnur esvetsu eşref eşrefcan " +
-  "eşrefhan evrencan evrenhan eylemnaz eylemnur eylemsu eylülnaz eylülnur eylülsu eyşan eyşansu eyüpcan eyüphan " +
-  "ezel ezelcan ezelhan ezgin ezginaz ezginsu ezginur ezgisu fadıl fadılcan fadılhan fadimenaz fadimenur fadimesu " +
-  "fahri fahrican fahrihan fahriye faik faika faikanaz faikanur faikasu faikcan faikhan farukcan farukhan fatih " +
-  "fatihcan fatmagül fatmanaz fatmasu fatoşnaz fatoşnur fatoşsu fazıl fazılcan fazılhan fehim fehimcan fehime " +
-  "fehimenaz fehimenur fehimesu fehimhan fehmi fehmican fehmihan ferahnaz ferahnur ferahsu feray feraye ferayenaz " +
-  "ferayenur ferayesu feraynaz feraynur feraysu ferda ferdağ ferdağnaz ferdağnur ferdağsu ferdanaz ferdane " +
-  "ferdanur ferdasu ferdi ferdican ferdihan ferhan ferhunde feride feridenaz feridenur feridesu feriha ferihan " +
-  "ferihanaz ferihanur ferihasu feritcan ferithan ferruh ferruhcan ferzan ferzansu fethi fethican fethihan " +
-  "fethiye fethullah fettah fettahcan fevziye feyyaz feyyazcan feyyazhan feyyaznaz feyyaznur feyyazsu feyzanaz " +
-  "feyzanur feyzasu feyzettin feyzi feyzican feyzihan fidan fidansu figensu fikretcan fikrethan fikri fikrican " +
-  "fikrihan fikriye filiznaz filiznur filizsu firdevs firuze firuzenaz firuzenur firuzesu fuatcan fuathan fulya " +
-  "fulyanaz fulyanur fulyasu funda fundanaz fundanur fundasu furkancan furkanhan füruzan füsun füsunsu galipcan " +
-  "galiphan gamzenaz gamzenur gamzesu gayenaz gayenur gayesu gazican gazihan gencay gencaycan gencayhan gizemnaz " +
-  "gizemnur gizemsu gonca goncanaz goncanur goncasu gökalp gökalpcan gökalphan gökaycan gökayhan gökben gökbensu " +
-  "gökcan gökçe gökçen gökçenaz gökçensu gökçenur gökçesu gökdeniz gökhun gökhuncan gökhunhan gökmen gökmencan " +
-  "gökmenhan göknur göksel gökselcan gökselhan göksu göksucan göksuhan göktan göktancan göktanhan göktürk gönül " +
-  "gönülnaz gönülnur gönülsu görkem görkemnaz görkemnur görkemsu gözde gözdenaz gözdenur gözdesu gül gülaynaz " +
-  "gülaynur gülaysu gülbahar gülbeden gülben gülbensu gülbeyaz gülbige gülbike gülbin gülbinsu gülbiz gülbiznaz " +
-  "gülbiznur gülbizsu gülcansu gülcihan gülça gülçe gülçinsu güldali güldan gülden güldeniz güldensu gülder " +
-  "gülderen güldernaz güldernur güldersu güldeste güldin gülece gülecenaz gülecenur gülecesu güleda güledanaz " +
-  "güledanur güledasu gülefşan gülendam güler gülernaz gülernur gülersu güleser gülfem gülfemnaz gülfemnur " +
-  "gülfemsu gülfer gülfeza gülfidan gülgen gülgez gülgeznaz gülgeznur gülgezsu gülgün gülgünsu gülhan gülhanım " +
-  "gülhansu gülin gülinsu gülistan gülişen güliz güliznaz güliznur gülizsu güllizar güllü güllünaz güllünur " +
-  "güllüsu gülnar gülnarnaz gülnarnur gülnarsu gülnaz gülnazlı gülnihal gülnil gülperi gülriz gülriznaz gülriznur " +
-  "gülrizsu gülru gülrunaz gülrunur gülrusu gülsema gülsen gülsena gülsensu gülseven gülsevin gülsima gülsin " +
-  "gülsu gülsun gülsüm gülsümnaz gülsümnur gülsümsu gülsün gülşahnaz gülşahnur gülşahsu gülşan gülşansu gülşeker " +
-  "gülşen gülşensu gülşin gültaç gültaçnaz gültaçnur gültaçsu gültan gültekin gültensu gültül gülümser gülüzar " +
-  "gülzade günay günaynaz günaynur günaysu gündüz gündüznaz gündüznur gündüzsu güner günernaz günernur günersu " +
-  "güneş güneşnaz güneşnur güneşsu güngör güngörnaz güngörnur güngörsu güniz güniznaz güniznur günizsu günnur " +
-  "günsel günselnaz günselnur günselsu güray güraycan gürayhan gürbüz gürbüzcan gürbüzhan gürcan gürhan gürkancan " +
-  "gürkanhan gürolcan gürolhan gürsel gürselcan gürselhan gürsu gürşat gürşatcan gürşathan güvencan güvençcan " +
-  "güvençhan güvenhan güzide güzidenaz güzidenur güzidesu habib habibcan habibe habibenaz habibenur habibesu " +
-  "habibhan habibullah hacernaz hacernur hacersu hacıcan hacıhan hadi hadican hadihan hafızcan hafızhan hafize " +
-  "hafizenaz hafizenur hafizesu hafsa hafsanur hakan hakancan hakanhan hakkı hakkıcan hakkıhan hale halenaz " +
-  "halenur halesu halide halidenaz halidenur halidesu halilcan halilhan halim halimcan halime halimenaz halimenur " +
-  "halimesu halimhan halis haliscan halishan haluk halukcan halukhan hamdican hamdihan hamdiye hamdullah hami " +
-  "hamican hamide hamidenaz hamidenur hamidesu hamihan hamit hamitcan hamithan hamiyet hamzacan hamzahan handan " +
-  "handansu hanifenaz hanifenur hanifesu hanifi hanifican hanifihan hanzade harikanaz harikanur harikasu haruncan " +
-  "harunhan hasancan hasanhan hasbi hasbican hasbihan hasbullah hasibe hasibenaz hasibenur hasibesu hasretnaz " +
-  "hasretnur hasretsu haşim haşimcan haşimhan haşmet haşmetcan haşmethan haticenaz haticenur haticesu hatun " +
-  "havanur havvanaz havvanur havvasu hayalnaz hayalnur hayalsu hayati hayatican hayatihan haydarcan haydarhan " +
-  "hayreddin hayrettin hayrullah hayrünnisa hazal hazalnaz hazalnur hazalsu hazar hazarcan hazarhan hediye " +
-  "hediyenaz hediyenur hediyesu helen helensu helin helinsu hıdır hıdırcan hıdırhan hışam hışamcan hışamhan " +
-  "hicran hicransu hidayet hikmet hikmetullah hilal hilalnaz hilalnur hilalsu hilay hilaynaz hilaynur hilaysu " +
-  "hilmican hilmihan hilmiye hiranaz hirasu hulki hulkican hulkihan hulusican hulusihan hurşit hurşitcan " +
-  "hurşithan hüdai hüdaican hüdaihan hülyanaz hülyanur hülyasu hüma hümanaz hümanur hümasu hüsnü hüsnücan " +
-  "hüsnühan ılgın ılgınsu ıraz ıraznaz ıraznur ırazsu ırmaknaz ırmaknur ırmaksu ışık ışıl ışılnaz ışılnur ışılsu " +
-  "idriscan idrishan ihsan ihsancan ihsanhan ikbalnaz ikbalnur ikbalsu ilaydanaz ilaydanur ilaydasu ilbey " +
-  "ilbeycan ilbeyhan ilgin ilginaz ilginur ilgisu ilhamican ilhamihan ilkancan ilkanhan ilkaynaz ilkaynur ilkaysu " +
-  "ilke ilkercan ilkerhan ilkim ilkimnaz ilkimnur ilkimsu ilkincan ilkinhan ilsu ilyascan ilyashan imdatcan " +
-  "imdathan imran imrancan imranhan inci incinaz incinur incisu ipeknaz ipeknur ipeksu irem iremnaz iremnur " +
-  "iremsu irfancan irfanhan irmaknaz irmaknur irmaksu isa isacan isahan ishak ishakcan ishakhan islam islamcan " +
-  "islamhan ismailcan ismailhan ismet ismetcan ismethan işık işıl işılay işılaynaz işılaynur işılaysu işılnaz " +
-  "işılnur işılsu işil işilnaz işilnur işilsu izzet izzetcan izzethan izzettin jale jalenaz jalenur jalesu " +
-  "jülidenaz jülidenur jülidesu kaan kademcan kademhan kader kadernaz kadernur kadersu kadircan kadirhan kağan " +
-  "kamber kambercan kamberhan kamernaz kamernur kamersu kamil kamile kamilenaz kamilenur kamilesu kamuran " +
-  "kanatcan kanathan karahan kasımcan kasımhan kayhan kayra kayranaz kayranur kayrasu kazımcan kazımhan kemal " +
-  "kemalcan kemalhan kenan kenancan kenanhan kerim kerimcan kerimhan kevsernaz kevsernur kevsersu kezbansu kıvanç " +
-  "kıvançcan kıvançhan kıymet kıymetnaz kıymetnur kıymetsu kiraz kiraznaz kiraznur kirazsu koraycan korayhan " +
-  "korhan kubilay kudret kudretcan kudrethan kumru kumrunaz kumrunur kumsal kuntay kuntaycan kuntayhan kutalmış " +
-  "kutaycan kutayhan kutlu kutlucan kutluhan kutlunaz kutlunur kuzey kübranaz kübranur kübrasu kürşatcan " +
-  "kürşathan lale lalenaz lalenur lalesu latif latifcan latife latifenaz latifenur latifesu latifhan lavinya " +
-  "leman lemansu lerzan lerzansu leventcan leventhan leylanaz leylanur leylasu linanaz linanur linasu lokman " +
-  "lütfi lütfican lütfihan lütfullah macide macidenaz macidenur macidesu mahmure makbule maksut maksutcan " +
-  "maksuthan malik malikcan malikhan mansur mansurcan mansurhan mazhar mazharcan mazharhan mazlum mecit mecitcan " +
-  "mecithan medet medetcan medethan medihanaz medihanur medihasu medinenaz medinenur medinesu mehdi mehdican " +
-  "mehdihan mehlika mehtap mehtapnaz mehtapnur mehtapsu meldanaz meldanur meldasu melek meleknaz meleknur meleksu " +
-  "melihanaz melihanur melihasu melihcan melikenaz melikenur melikesu melisa melisanaz melisanur melisasu " +
-  "melisnaz melisnur meltemnaz meltemnur meltemsu memiş memişcan memişhan mengücek meralnaz meralnur meralsu " +
-  "merdan merdancan merdanhan merih merihnaz merihnur merihsu mert merveanur mervenaz mervenur mervesu meryemnaz " +
-  "meryemnur meryemsu mestan mestancan mestanhan mesude mesudenaz mesudenur mesudesu mete metin mevanaz mevanur " +
-  "mevasu mevlütcan mevlüthan meyra meyranaz meyranur meyrasu midhat midhatcan midhathan mihri mihrinaz mihrinur " +
-  "mihrisu mikdat mikdatcan mikdathan mina minanaz minanur minasu mine minelnaz minelnur minelsu minenaz minenur " +
-  "minesu mira mirac mirachan miraç miranaz miranur mirasu miray mirkan mirkancan mirkanhan mirza mislina " +
-  "mithatcan mithathan mualla muallanaz muallanur muallasu muammer mucip mucipcan muciphan muhittin muhsincan " +
-  "muhsinhan mukadder mukaddes mustafacan mutia mutianaz mutianur mutiasu mutlu mutlucan mutluhan muzaffer " +
-  "müberra mücahit müfit müfitcan müfithan müge müjdenaz müjdenur müjdesu müjgan müjgansu mükremin mümtaz " +
-  "mümtazcan mümtazhan münevver münircan münirenaz münirenur müniresu münirhan mürsel mürselcan mürselhan " +
-  "mürüvvet müslüm müslümcan müslümhan müzeyyen nacican nacihan naciyenaz naciyenur naciyesu nadide nadidenaz " +
-  "nadidenur nadidesu nadircan nadire nadirenaz nadirenur nadiresu nadirhan nadiye nadiyenaz nadiyenur nadiyesu " +
-  "nafiye nafiyenaz nafiyenur nafiyesu nafiz nafizcan nafizhan nagehan nail nailcan naile nailenaz nailenur " +
-  "nailesu nailhan nalan nalansu namıkcan namıkhan nasır nasırcan nasırhan nasrettin nasrullah nazansu nazcan " +
-  "nazende nazenin nazgül nazım nazımcan nazımhan nazif nazifcan nazifenaz nazifenur nazifesu nazifhan nazire " +
-  "nazirenaz nazirenur naziresu nazlı nazlıcan nazlıgül nazlınaz nazlınur nazlısu nazmican nazmihan naznur nazsel " +
-  "nazsu nazsun naztan nazten nebile necatican necatihan necdetcan necdethan necip necipcan neciphan neclâ " +
+  "doğuhan doğuş doğuşcan doğuşhan doruk dorukan dorukhan dostcan dosthan döndünaz döndünur döndüsu döne dönenaz " +
+  "dönenur dönesu dönüşnaz dönüşnur dönüşsu dudu dudunaz dudunur duha duhan duhanaz duhanur duhasu durancan " +
+  "duranhan durdu durducan durduhan durişehvar durmuşcan durmuşhan durna durnanaz durnanur durnasu dursun " +
+  "dursuncan dursunhan duru durunaz durunur durusu duygunaz duygunur dürriye ebrarnaz ebrarnur ebrarsu ebrunaz " +
+  "ebrunur ece ecegül ecem ecemnaz ecemnur ecemsu ecenaz ecenur ecesu ecevit ecevitcan ecevithan ecrin ecrinsu " +
+  "eda edanaz edanur edasu edibe edibenaz edibenur edibesu edip edipcan ediphan efdal efdalcan efdalhan efe eflin " +
+  "eflinsu efnan efnansu ege egehan egemen egemencan egemenhan ekin ekmel ekmelcan ekmelhan ekremcan ekremhan ela " +
+  "elanaz elasu elçim elçimnaz elçimnur elçimsu elçin elçinsu elfide elfidenaz elfidenur elfidesu elfin elfinsu " +
+  "elgin elgincan elginhan elgiz elgiznaz elgiznur elgizsu elifcan elifgül elifnaz elifnur elifsu elis elisanaz " +
+  "elisanur elisasu elisnaz elisnur eliz eliza elizanaz elizanur elizasu elmasnaz elmasnur elvan elvansu elvida " +
+  "elvidanaz elvidanur elvidasu elvinsu emel emelnaz emelnur emelsu emincan eminenaz eminenur eminesu eminhan " +
+  "emircan emire emirenaz emirenur emiresu emrecan emrehan emsalnaz emsalnur emsalsu endam endamnaz endamnur " +
+  "endamsu ender endercan enderhan enescan eneshan engin engincan enginhan enise enisenaz enisenur enisesu ensar " +
+  "ensarcan ensarhan ercüment erdalcan erdalhan erdem erdemcan erdemhan erdi erdican erdihan erdinçcan erdinçhan " +
+  "eren erenalp erencan erenhan erez erezcan erezhan ergin ergincan erginhan ergun erguncan ergunhan erinç " +
+  "erinçcan erinçhan erkan erkancan erkanhan erkin erkincan erkinhan ermancan ermanhan erol erolcan erolhan ersan " +
+  "ersancan ersanhan ersel erselcan erselhan ersin ersincan ersinhan ertancan ertanhan ertekin ertem ertemcan " +
+  "ertemhan ertuğ ertuğcan ertuğhan ertunç ertunçcan ertunçhan erva ervacan ervahan ervanaz ervanur ervasu ervin " +
+  "ervincan ervinhan eryiğit esad esadcan esadhan esatcan esathan esengül esensu esilanaz esilanur esilasu esin " +
+  "esinsu eslemnaz eslemnur eslemsu esma esmahan esmanaz esmasu esmernaz esmernur esmersu esna esnanaz esnanur " +
+  "esnasu esranaz esranur esrasu esvet esvetnaz esvetnur esvetsu eşref eşrefcan eşrefhan evrencan evrenhan " +
+  "eylemnaz eylemnur eylemsu eylülnaz eylülnur eylülsu eyşan eyşansu eyüpcan eyüphan ezel ezelcan ezelhan ezgin " +
+  "ezginaz ezginsu ezginur ezgisu fadıl fadılcan fadılhan fadimenaz fadimenur fadimesu fahri fahrican fahrihan " +
+  "fahriye faik faika faikanaz faikanur faikasu faikcan faikhan farukcan farukhan fatih fatihcan fatmagül " +
+  "fatmanaz fatmasu fatoşnaz fatoşnur fatoşsu fazıl fazılcan fazılhan fehim fehimcan fehime fehimenaz fehimenur " +
+  "fehimesu fehimhan fehmi fehmican fehmihan ferahnaz ferahnur ferahsu feray feraye ferayenaz ferayenur ferayesu " +
+  "feraynaz feraynur feraysu ferda ferdağ ferdağnaz ferdağnur ferdağsu ferdanaz ferdane ferdanur ferdasu ferdi " +
+  "ferdican ferdihan ferhan ferhunde feride feridenaz feridenur feridesu feriha ferihan ferihanaz ferihanur " +
+  "ferihasu feritcan ferithan ferruh ferruhcan ferzan ferzansu fethi fethican fethihan fethiye fethullah fettah " +
+  "fettahcan fevziye feyyaz feyyazcan feyyazhan feyyaznaz feyyaznur feyyazsu feyzanaz feyzanur feyzasu feyzettin " +
+  "feyzi feyzican feyzihan fidan fidansu figensu fikretcan fikrethan fikrican fikrihan fikriye filiznaz filiznur " +
+  "filizsu firdevs firuze firuzenaz firuzenur firuzesu fuatcan fuathan fulya fulyanaz fulyanur fulyasu funda " +
+  "fundanaz fundanur fundasu furkancan furkanhan füruzan füsun füsunsu galipcan galiphan gamzenaz gamzenur " +
+  "gamzesu gayenaz gayenur gayesu gazican gazihan gencay gencaycan gencayhan gizemnaz gizemnur gizemsu gonca " +
+  "goncanaz goncanur goncasu gökalp gökalpcan gökalphan gökaycan gökayhan gökben gökbensu gökcan gökçe gökçen " +
+  "gökçenaz gökçensu gökçenur gökçesu gökdeniz gökhun gökhuncan gökhunhan gökmen gökmencan gökmenhan göknur " +
+  "göksel gökselcan gökselhan göksu göksucan göksuhan göktan göktancan göktanhan göktürk gönül gönülnaz gönülnur " +
+  "gönülsu görkem görkemnaz görkemnur görkemsu gözde gözdenaz gözdenur gözdesu gül gülaynaz gülaynur gülaysu " +
+  "gülbahar gülbeden gülben gülbensu gülbeyaz gülbige gülbike gülbin gülbinsu gülbiz gülbiznaz gülbiznur gülbizsu " +
+  "gülcansu gülcihan gülça gülçe gülçinsu güldali güldan gülden güldeniz güldensu gülder gülderen güldernaz " +
+  "güldernur güldersu güldeste güldin gülece gülecenaz gülecenur gülecesu güleda güledanaz güledanur güledasu " +
+  "gülefşan gülendam güler gülernaz gülernur gülersu güleser gülfem gülfemnaz gülfemnur gülfemsu gülfer gülfeza " +
+  "gülfidan gülgen gülgez gülgeznaz gülgeznur gülgezsu gülgün gülgünsu gülhan gülhanım gülhansu gülin gülinsu " +
+  "gülistan gülişen güliz güliznaz güliznur gülizsu güllizar güllü güllünaz güllünur güllüsu gülnar gülnarnaz " +
+  "gülnarnur gülnarsu gülnaz gülnazlı gülnihal gülnil gülperi gülriz gülriznaz gülriznur gülrizsu gülru gülrunaz " +
+  "gülrunur gülrusu gülsema gülsen gülsena gülsensu gülseven gülsevin gülsima gülsin gülsu gülsun gülsüm " +
+  "gülsümnaz gülsümnur gülsümsu gülsün gülşahnaz gülşahnur gülşahsu gülşan gülşansu gülşeker gülşen gülşensu " +
+  "gülşin gültaç gültaçnaz gültaçnur gültaçsu gültan gültekin gültensu gültül gülümser gülüzar gülzade günay " +
+  "günaynaz günaynur günaysu gündüz gündüznaz gündüznur gündüzsu güner günernaz günernur günersu güneş güneşnaz " +
+  "güneşnur güneşsu güngör güngörnaz güngörnur güngörsu güniz güniznaz güniznur günizsu günnur günsel günselnaz " +
+  "günselnur günselsu güray güraycan gürayhan gürbüz gürbüzcan gürbüzhan gürcan gürhan gürkancan gürkanhan " +
+  "gürolcan gürolhan gürsel gürselcan gürselhan gürsu gürşat gürşatcan gürşathan güvencan güvençcan güvençhan " +
+  "güvenhan güzide güzidenaz güzidenur güzidesu habib habibcan habibe habibenaz habibenur habibesu habibhan " +
+  "habibullah hacernaz hacernur hacersu hacıcan hacıhan hadi hadican hadihan hafızcan hafızhan hafize hafizenaz " +
+  "hafizenur hafizesu hafsa hafsanur hakan hakancan hakanhan hakkıcan hakkıhan hale halenaz halenur halesu halide " +
+  "halidenaz halidenur halidesu halilcan halilhan halim halimcan halime halimenaz halimenur halimesu halimhan " +
+  "halis haliscan halishan haluk halukcan halukhan hamdican hamdihan hamdiye hamdullah hami hamican hamide " +
+  "hamidenaz hamidenur hamidesu hamihan hamit hamitcan hamithan hamiyet hamzacan hamzahan handan handansu " +
+  "hanifenaz hanifenur hanifesu hanifi hanifican hanifihan hanzade harikanaz harikanur harikasu haruncan harunhan " +
+  "hasancan hasanhan hasbi hasbican hasbihan hasbullah hasibe hasibenaz hasibenur hasibesu hasretnaz hasretnur " +
+  "hasretsu haşim haşimcan haşimhan haşmet haşmetcan haşmethan haticenaz haticenur haticesu hatun havanur " +
+  "havvanaz havvanur havvasu hayalnaz hayalnur hayalsu hayatican hayatihan haydarcan haydarhan hayreddin " +
+  "hayrettin hayrullah hayrünnisa hazal hazalnaz hazalnur hazalsu hazar hazarcan hazarhan hediye hediyenaz " +
+  "hediyenur hediyesu helen helensu helin helinsu hıdır hıdırcan hıdırhan hışam hışamcan hışamhan hicran hicransu " +
+  "hidayet hikmet hikmetullah hilal hilalnaz hilalnur hilalsu hilay hilaynaz hilaynur hilaysu hilmican hilmihan " +
+  "hilmiye hiranaz hirasu hulki hulkican hulkihan hulusican hulusihan hurşit hurşitcan hurşithan hüdai hüdaican " +
+  "hüdaihan hülyanaz hülyanur hülyasu hüma hümanaz hümanur hümasu hüsnü hüsnücan hüsnühan ılgın ılgınsu ıraz " +
+  "ıraznaz ıraznur ırazsu ırmaknaz ırmaknur ırmaksu ışık ışıl ışılnaz ışılnur ışılsu idriscan idrishan ihsan " +
+  "ihsancan ihsanhan ikbalnaz ikbalnur ikbalsu ilaydanaz ilaydanur ilaydasu ilbey ilbeycan ilbeyhan ilgin ilginaz " +
+  "ilginur ilgisu ilhamican ilhamihan ilkancan ilkanhan ilkaynaz ilkaynur ilkaysu ilke ilkercan ilkerhan ilkim " +
+  "ilkimnaz ilkimnur ilkimsu ilkincan ilkinhan ilsu ilyascan ilyashan imdatcan imdathan imran imrancan imranhan " +
+  "inci incinaz incinur incisu ipeknaz ipeknur ipeksu irem iremnaz iremnur iremsu irfancan irfanhan irmaknaz " +
+  "irmaknur irmaksu isa isacan isahan ishak ishakcan ishakhan islam islamcan islamhan ismailcan ismailhan ismet " +
+  "ismetcan ismethan işık işıl işılay işılaynaz işılaynur işılaysu işılnaz işılnur işılsu işil işilnaz işilnur " +
+  "işilsu izzet izzetcan izzethan izzettin jale jalenaz jalenur jalesu jülidenaz jülidenur jülidesu kaan kademcan " +
+  "kademhan kader kadernaz kadernur kadersu kadircan kadirhan kağan kamber kambercan kamberhan kamernaz kamernur " +
+  "kamersu kamil kamile kamilenaz kamilenur kamilesu kamuran kanatcan kanathan karahan kasımcan kasımhan kayhan " +
+  "kayra kayranaz kayranur kayrasu kazımcan kazımhan kemal kemalcan kemalhan kenan kenancan kenanhan kerim " +
+  "kerimcan kerimhan kevsernaz kevsernur kevsersu kezbansu kıvanç kıvançcan kıvançhan kıymet kıymetnaz kıymetnur " +
+  "kıymetsu kiraz kiraznaz kiraznur kirazsu koraycan korayhan korhan kubilay kudret kudretcan kudrethan kumru " +
+  "kumrunaz kumrunur kumsal kuntay kuntaycan kuntayhan kutalmış kutaycan kutayhan kutlu kutlucan kutluhan " +
+  "kutlunaz kutlunur kuzey kübranaz kübranur kübrasu kürşatcan kürşathan lale lalenaz lalenur lalesu latif " +
+  "latifcan latife latifenaz latifenur latifesu latifhan lavinya leman lemansu lerzan lerzansu leventcan " +
+  "leventhan leylanaz leylanur leylasu linanaz linanur linasu lokman lütfi lütfican lütfihan lütfullah macide " +
+  "macidenaz macidenur macidesu mahmure makbule maksut maksutcan maksuthan malik malikcan malikhan mansur " +
+  "mansurcan mansurhan mazhar mazharcan mazharhan mazlum mecit mecitcan mecithan medet medetcan medethan " +
+  "medihanaz medihanur medihasu medinenaz medinenur medinesu mehdi mehdican mehdihan mehlika mehtap mehtapnaz " +
+  "mehtapnur mehtapsu meldanaz meldanur meldasu melek meleknaz meleknur meleksu melihanaz melihanur melihasu " +
+  "melihcan melikenaz melikenur melikesu melisa melisanaz melisanur melisasu melisnaz melisnur meltemnaz " +
+  "meltemnur meltemsu memiş memişcan memişhan mengücek meralnaz meralnur meralsu merdan merdancan merdanhan merih " +
+  "merihnaz merihnur merihsu mert merveanur mervenaz mervenur mervesu meryemnaz meryemnur meryemsu mestan " +
+  "mestancan mestanhan mesude mesudenaz mesudenur mesudesu mete metin mevanaz mevanur mevasu mevlütcan mevlüthan " +
+  "meyra meyranaz meyranur meyrasu midhat midhatcan midhathan mihri mihrinaz mihrinur mihrisu mikdat mikdatcan " +
+  "mikdathan mina minanaz minanur minasu mine minelnaz minelnur minelsu minenaz minenur minesu mira mirac " +
+  "mirachan miraç miranaz miranur mirasu miray mirkan mirkancan mirkanhan mirza mislina mithatcan mithathan " +
+  "mualla muallanaz muallanur muallasu muammer mucip mucipcan muciphan muhittin muhsincan muhsinhan mukadder " +
+  "mukaddes mustafacan mutia mutianaz mutianur mutiasu mutlu mutlucan mutluhan muzaffer müberra mücahit müfit " +
+  "müfitcan müfithan müge müjdenaz müjdenur müjdesu müjgan müjgansu mükremin mümtaz mümtazcan mümtazhan münevver " +
+  "münircan münirenaz münirenur müniresu münirhan mürsel mürselcan mürselhan mürüvvet müslüm müslümcan müslümhan " +
+  "müzeyyen nacican nacihan naciyenaz naciyenur naciyesu nadide nadidenaz nadidenur nadidesu nadircan nadire " +
+  "nadirenaz nadirenur nadiresu nadirhan nadiye nadiyenaz nadiyenur nadiyesu nafiye nafiyenaz nafiyenur nafiyesu " +
+  "nafiz nafizcan nafizhan nagehan nail nailcan naile nailenaz nailenur nailesu nailhan nalan nalansu namıkcan " +
+  "namıkhan nasır nasırcan nasırhan nasrettin nasrullah nazansu nazcan nazçe nazende nazenin nazfer nazgen nazgül " +
+  "nazgün nazım nazımcan nazımhan nazif nazifcan nazifenaz nazifenur nazifesu nazifhan nazire nazirenaz nazirenur " +
+  "naziresu nazlı nazlıcan nazlıgül nazlınaz nazlınur nazlısu nazlin nazmican nazmihan naznur nazsel nazsu nazsun " +
+  "nazşen naztan nazten naztül nebile necatican necatihan necdetcan necdethan necip necipcan neciphan neclâ " +
   "neclanaz neclânaz neclanur neclânur neclasu neclâsu nedim nedimcan nedimhan nefise nefisenaz nefisenur " +
   "nefisesu nehir nejatcan nejathan nergis nerminsu nesibenaz nesibenur nesibesu nesrinsu neşe neşenaz neşenur " +
   "neşesu neval nevalnaz nevalnur nevalsu nevin nevinsu nevranaz nevranur nevrasu nevriye nevzatcan nevzathan " +
@@ -247,14 +247,14 @@ export const DIGER_ADLAR = liste(
   "nurtensu nurtül nusretcan nusrethan oğulcan oğuz oğuzcan okancan okanhan okay okaycan okayhan oktay oktaycan " +
   "oktayhan olcay olcaycan olcayhan olguncan olgunhan onat onatcan onathan onur onurhan orçuncan orçunhan orhan " +
   "orkuncan orkunhan ortaç ortaçcan ortaçhan osmancan osmanhan oya oyanaz oyanur oyasu oytuncan oytunhan ozan " +
-  "ozancan ozanhan öcal öcalcan öcalhan ömercan ömerhan ömürcan önal önalcan önalhan öndercan önderhan öner " +
-  "önercan önerhan örsan örsancan örsanhan özalp özalpcan özalphan özay özaycan özayhan özbek özbekcan özbekhan " +
-  "özdemir özden özdensu özelcan özelhan özencan özenhan özercan özerhan özge özgenaz özgenur özgesu özgür " +
-  "özgürcan özgürhan özhan özkancan özkanhan özlemnaz özlemnur özlemsu özmen özmencan özmenhan öztürkcan " +
-  "öztürkhan pakizenaz pakizenur pakizesu pamir pamircan pamirhan pelinsu pembenaz pembenur pembesu perçemnaz " +
-  "perçemnur perçemsu perinaz perinur perisu perizat pervinsu pınar pınarnaz pınarnur pınarsu piraye pirayenaz " +
-  "pirayenur pirayesu polat polatcan polathan poyraz rabianaz rabianur rabiasu rabih rabihcan rafetcan rafethan " +
-  "rafi rafican rafihan ragıp ragıpcan ragıphan rahim rahimcan rahime rahimenaz rahimenur rahimesu rahimhan rahmi " +
+  "ozancan ozanhan öcal öcalcan öcalhan ömercan ömerhan ömürcan önal önalcan önalhan öndercan önderhan önercan " +
+  "önerhan örsan örsancan örsanhan özalp özalpcan özalphan özay özaycan özayhan özbek özbekcan özbekhan özdemir " +
+  "özden özdensu özelcan özelhan özencan özenhan özercan özerhan özge özgenaz özgenur özgesu özgür özgürcan " +
+  "özgürhan özhan özkancan özkanhan özlemnaz özlemnur özlemsu özmen özmencan özmenhan öztürkcan öztürkhan " +
+  "pakizenaz pakizenur pakizesu pamir pamircan pamirhan pelinsu pembenaz pembenur pembesu perçemnaz perçemnur " +
+  "perçemsu perinaz perinur perisu perizat pervinsu pınar pınarnaz pınarnur pınarsu piraye pirayenaz pirayenur " +
+  "pirayesu polat polatcan polathan poyraz rabianaz rabianur rabiasu rabih rabihcan rafetcan rafethan rafi " +
+  "rafican rafihan ragıp ragıpcan ragıphan rahim rahimcan rahime rahimenaz rahimenur rahimesu rahimhan rahmi " +
   "rahmican rahmihan rananaz rananur ranasu rasimcan rasimenaz rasimenur rasimesu rasimhan raufcan raufhan " +
   "raziyenaz raziyenur raziyesu recai recaican recaihan recepcan recephan refia refianaz refianur refiasu refika " +
   "refikanaz refikanur refikasu refiye refiyenaz refiyenur refiyesu reha rehacan rehahan remzi remzican remzihan " +
@@ -293,27 +293,27 @@ export const DIGER_ADLAR = liste(
   "tanjucan tanjuhan tansel tanselcan tanselhan tarıkcan tarıkhan tarkancan tarkanhan tayfuncan tayfunhan taylan " +
   "tayyar tayyarcan tayyarhan tayyip tayyipcan tayyiphan tekin tekincan tekinhan temelcan temelhan tevfik tevfika " +
   "tevfikcan tevfikhan tezcan timuçin timurcan timurhan tolga tolgacan tolgahan toprak toygar toygarcan toygarhan " +
-  "tuananaz tuananur tuanasu tuba tubanaz tubanur tubasu tufancan tufanhan tuğbanaz tuğbanur tuğbasu tuğberk " +
-  "tuğçenaz tuğçenur tuğçesu tuğhan tuğrul tuğrulcan tuğrulhan tuna tuncaycan tuncayhan tuncel tuncelcan " +
-  "tuncelhan tunç tunçcan tunçhan turan turancan turanhan turgay turgaycan turgayhan turgutcan turguthan tülaynaz " +
-  "tülaynur tülaysu tülin tülincan tülinhan tülinsu türkansu ubeydullah ufuk ufukcan ufukgül ufukhan uğur uğurhan " +
-  "ulaşcan ulaşhan uluç uluçcan uluçhan ulvi ulvican ulvihan umay umur umurcan umurhan umut ural uralcan uralhan " +
-  "utku utkucan utkuhan uygar ülkünaz ülkünur ülküsu ümit ümitcan ümithan ümran ümrancan ümranhan ümransu ünal " +
-  "ünalcan ünalhan ünsal ünsalcan ünsalhan ünver ünvercan ünverhan vahap vahapcan vahaphan vahdet vahdetcan " +
-  "vahdethan vahdettin vahit vahitcan vahithan vakkas vakkascan vakkashan vasfi vasfican vasfihan vasfiye vecdi " +
-  "vecdican vecdihan vedatcan vedathan vefacan vefahan veli velican velihan vesile vesilenaz vesilenur vesilesu " +
-  "veyselcan veyselhan volkan volkancan volkanhan vuralcan vuralhan yadigar yağız yağmur yağmurnur yahya yahyacan " +
-  "yahyahan yakupcan yakuphan yalçın yalçıncan yalçınhan yalın yamancan yamanhan yapraknaz yapraknur yapraksu " +
-  "yaren yarensu yasemin yasincan yasinhan yaşar yaşarcan yaşarhan yavuz yavuzcan yekta yektacan yektahan " +
-  "yektanaz yektanur yektasu yeliz yeliznaz yeliznur yelizsu yener yenercan yenerhan yeşim yeşimnaz yeşimnur " +
-  "yeşimsu yetkincan yetkinhan yıldırım yıldız yıldıznaz yıldıznur yıldızsu yılmazcan yılmazhan yiğitcan yonca " +
-  "yoncanaz yoncanur yoncasu yunuscan yunushan yurdakul yusufcan yücecan yücehan yücel yücelcan yücelhan yüksel " +
-  "yükselcan yükselhan yüsra yüsranaz yüsranur yüsrasu zafer zafercan zaferhan zahide zahidenaz zahidenur " +
-  "zahidesu zahit zahitcan zahithan zehranaz zehranur zehrasu zekaican zekaihan zeki zekican zekihan zekiye " +
-  "zekiyenaz zekiyenur zekiyesu zelihanaz zelihanur zelihasu zerda zerdanaz zerdanur zerdasu zerensu zerrin " +
-  "zerrinsu zeynel zeynelcan zeynelhan zeynepnaz zeynepnur zeynepsu zeynettin zihni zihnican zihnihan zikrullah " +
-  "zişansu ziya ziyacan ziyaettin ziyahan ziyaullah zuhalnaz zuhalnur zuhalsu zühtiye zülal zülalnaz zülalnur " +
-  "zülalsu zülfü zülfücan zülfühan zümranaz zümranur zümrasu zümrüt zümrütnaz zümrütnur zümrütsu");
+  "tuananaz tuananur tuanasu tubanaz tubanur tubasu tufancan tufanhan tuğbanaz tuğbanur tuğbasu tuğberk tuğçenaz " +
+  "tuğçenur tuğçesu tuğhan tuğrul tuğrulcan tuğrulhan tuna tuncaycan tuncayhan tuncel tuncelcan tuncelhan tunç " +
+  "tunçcan tunçhan turan turancan turanhan turgay turgaycan turgayhan turgutcan turguthan tülaynaz tülaynur " +
+  "tülaysu tülin tülincan tülinhan tülinsu türkansu ubeydullah ufuk ufukcan ufukgül ufukhan uğur uğurhan ulaşcan " +
+  "ulaşhan uluç uluçcan uluçhan ulvi ulvican ulvihan umay umur umurcan umurhan umut ural uralcan uralhan utku " +
+  "utkucan utkuhan uygar ülkünaz ülkünur ülküsu ümit ümitcan ümithan ümran ümrancan ümranhan ümransu ünal ünalcan " +
+  "ünalhan ünsal ünsalcan ünsalhan ünver ünvercan ünverhan vahap vahapcan vahaphan vahdet vahdetcan vahdethan " +
+  "vahdettin vahit vahitcan vahithan vakkas vakkascan vakkashan vasfi vasfican vasfihan vasfiye vecdi vecdican " +
+  "vecdihan vedatcan vedathan vefacan vefahan veli velican velihan vesile vesilenaz vesilenur vesilesu veyselcan " +
+  "veyselhan volkan volkancan volkanhan vuralcan vuralhan yadigar yağız yağmur yağmurnur yahya yahyacan yahyahan " +
+  "yakupcan yakuphan yalçın yalçıncan yalçınhan yalın yamancan yamanhan yapraknaz yapraknur yapraksu yaren " +
+  "yarensu yasemin yasincan yasinhan yaşar yaşarcan yaşarhan yavuz yavuzcan yekta yektacan yektahan yektanaz " +
+  "yektanur yektasu yeliz yeliznaz yeliznur yelizsu yener yenercan yenerhan yeşim yeşimnaz yeşimnur yeşimsu " +
+  "yetkincan yetkinhan yıldırım yıldız yıldıznaz yıldıznur yıldızsu yılmazcan yılmazhan yiğitcan yonca yoncanaz " +
+  "yoncanur yoncasu yunuscan yunushan yurdakul yusufcan yücecan yücehan yücel yücelcan yücelhan yüksel yükselcan " +
+  "yükselhan yüsra yüsranaz yüsranur yüsrasu zafer zafercan zaferhan zahide zahidenaz zahidenur zahidesu zahit " +
+  "zahitcan zahithan zehranaz zehranur zehrasu zekaican zekaihan zeki zekican zekihan zekiye zekiyenaz zekiyenur " +
+  "zekiyesu zelihanaz zelihanur zelihasu zerda zerdanaz zerdanur zerdasu zerensu zerrin zerrinsu zeynel zeynelcan " +
+  "zeynelhan zeynepnaz zeynepnur zeynepsu zeynettin zihni zihnican zihnihan zikrullah zişansu ziya ziyacan " +
+  "ziyaettin ziyahan ziyaullah zuhalnaz zuhalnur zuhalsu zühtiye zülal zülalnaz zülalnur zülalsu zülfü zülfücan " +
+  "zülfühan zümranaz zümranur zümrasu zümrüt zümrütnaz zümrütnur zümrütsu");
 
 export const SOYADLAR = liste(
   "acar ahmetoğlu akbulut akçay akdağ akdemir akdoğan akgündüz akıncı akkaya akkuş akpınar aksakal aksakallı " +
@@ -333,8 +333,8 @@ export const SOYADLAR = liste(
   "karakuzu karaman karamanoğlu karaoğlu karasu karataş karatepe karayel karslı kartal kasap kavak kaya kayabaşı " +
   "kayacan kaygusuz kaymakçı kazan kazancı keleş keskin kılcı kılıç kılıçarslan kılınç kıraç kırbaş kırca kızıl " +
   "kocabaş kocabey kocaman kocaoğlu kocatepe koç koçak koçer koçoğlu koçyiğit konuk korkmaz korkmazer korkut " +
-  "koyuncu kozan köse kösem kuloğlu kurnaz kurt kurtoğlu kuş kuşçu kuzu kuzucu mollaoğlu namlı okutan orak oral " +
-  "oruç osmanoğlu özbay özçelik özdemirci özdoğan özel özgün özkaya özsoy öztekin öztop öztürk özyıldız özyurt " +
+  "koyuncu kozan köse kösem kuloğlu kurnaz kurt kurtoğlu kuş kuzu kuzucu mollaoğlu namlı okutan orak oral oruç " +
+  "osmanoğlu öner özbay özçelik özdemirci özdoğan özel özgün özkaya özsoy öztekin öztop öztürk özyıldız özyurt " +
   "pamukoğlu pehlivan peker sağır saka sakarya sancak saraçoğlu sarıgül sarıkaya sarıoğlu sazak soydan soylu " +
   "sönmez sönmezer sözen sucu sunal süzer şahin şanlı şeker şen şentürk şeyhoğlu şimşek şimşir tanrıkulu " +
   "tanrıverdi taşçı taşdemir taşkın tatar tekeli temel terzioğlu tokatlıoğlu tokgöz topal topaloğlu topcu topçu " +
