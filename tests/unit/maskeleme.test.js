@@ -78,7 +78,8 @@ test('temizle: schools, subjects, months and ordinary numbers stay', () => {
     'Atatürk Ortaokulu Türkçe Zümresi', 'Ocak, Şubat ve Mart aylarında', "Eylül'de okul açıldı.", 'Zafer Bayramı kutlandı.',
     'Deniz kenarında gezi yapıldı.', 'Umut verici bir dönem oldu.', 'Can güvenliği için önlem alındı.',
     'Kasım ayında veli toplantısı yapılacaktır.', 'Bahar şenliği Mayıs ayında.', 'Duygu ve düşünceler paylaşıldı.',
-    'İstiklal Marşı okundu.', 'Matematik ve Fen Bilimleri dersleri', 'öğrencilerin akademik başarısı değerlendirildi']) {
+    'İstiklal Marşı okundu.', 'Matematik ve Fen Bilimleri dersleri', 'öğrencilerin akademik başarısı değerlendirildi',
+    'Veli Görüşme Formu', 'VELİ GÖRÜŞME FORMU', 'Öğrenci Görüşme Formu', 'Bilgi Edinme Hakkı Kanunu', 'Açık Rıza Formu']) {
     assert.equal(KV.temizle(text), text);
   }
 });
