@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 const esbuild = require('esbuild');
 
 // An ES module of www/ with what it imports, as an object of its exports.
@@ -48,9 +48,10 @@ test('the usual given names and surnames are in; the ambiguous names are known n
 test('certain names are in none of the fixed lists and are no word of the Turkish dictionary', (t) => {
   const sabit = [S.DURAK, S.BELIRSIZ, S.UNVAN_ONCESI, S.UNVAN, S.YER];
   assert.deepEqual(A.YAYGIN_KESIN.filter(ad => sabit.some(l => l.has(ad))), []);
-  if (!fs.existsSync('/usr/share/hunspell/tr_TR.dic')) { t.skip('hunspell-tr is not installed (make deps installs it)'); return; }
   const sor = isimler => execFileSync('hunspell', ['-d', 'tr_TR', '-G'], { input: isimler.join('\n') + '\n', encoding: 'utf8' })
     .split('\n').filter(Boolean);
+  const kurulu = fs.existsSync('/usr/share/hunspell/tr_TR.dic') && !spawnSync('hunspell', ['-v']).error;
+  if (!kurulu) { t.skip('hunspell and hunspell-tr are not installed (make deps installs them)'); return; }
   // The dictionary knows ordinary words that are also names, so the review can fail.
   assert.deepEqual(sor(['kiraz', 'gül', 'deniz']), ['kiraz', 'gül', 'deniz']);
   assert.deepEqual(sor(A.YAYGIN_KESIN), []);
