@@ -79,7 +79,8 @@ test('temizle: schools, subjects, months and ordinary numbers stay', () => {
     'Deniz kenarında gezi yapıldı.', 'Umut verici bir dönem oldu.', 'Can güvenliği için önlem alındı.',
     'Kasım ayında veli toplantısı yapılacaktır.', 'Bahar şenliği Mayıs ayında.', 'Duygu ve düşünceler paylaşıldı.',
     'İstiklal Marşı okundu.', 'Matematik ve Fen Bilimleri dersleri', 'öğrencilerin akademik başarısı değerlendirildi',
-    'Veli Görüşme Formu', 'VELİ GÖRÜŞME FORMU', 'Öğrenci Görüşme Formu', 'Bilgi Edinme Hakkı Kanunu', 'Açık Rıza Formu']) {
+    'Veli Görüşme Formu', 'VELİ GÖRÜŞME FORMU', 'Öğrenci Görüşme Formu', 'Bilgi Edinme Hakkı Kanunu', 'Açık Rıza Formu',
+    'Amaç: Öğrencilerin okula uyumu.', "Ulu Önder Ata'mızı saygıyla anıyoruz."]) {
     assert.equal(KV.temizle(text), text);
   }
 });
