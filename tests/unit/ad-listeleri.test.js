@@ -36,13 +36,15 @@ test('sizes, letters, no name twice, the given-name lists apart', () => {
   assert.equal(new Set(verilen).size, verilen.length, 'a given name stands in two lists');
 });
 
-test('the usual given names and surnames are in; the ambiguous names are known names or surnames', () => {
+test('the usual given names and surnames are in; the ambiguous given names are known, the months are not', () => {
   const yaygin = new Set([...A.YAYGIN_KESIN, ...A.YAYGIN_DIGER]);
   for (const ad of ['ahmet', 'mehmet', 'ayşe', 'fatma', 'zeynep', 'elif']) assert.ok(yaygin.has(ad), ad);
   const soyad = new Set(A.SOYADLAR);
   for (const ad of ['yılmaz', 'kaya', 'demir', 'şahin', 'çelik', 'öztürk']) assert.ok(soyad.has(ad), ad);
   const bilinen = new Set([...yaygin, ...A.DIGER_ADLAR]);
-  for (const ad of ['veli', 'can', 'deniz', 'nur', 'umut', 'ışık', 'işık']) assert.ok(bilinen.has(ad), ad);
+  for (const ad of ['veli', 'dilek', 'hayat', 'can', 'deniz', 'nur', 'umut', 'ışık', 'işık']) assert.ok(bilinen.has(ad), ad);
+  // Months are no names: "Kasım'da" is a date.
+  for (const ay of ['kasım', 'nisan', 'eylül', 'ekim']) assert.ok(!bilinen.has(ay), ay);
 });
 
 test('certain names are in none of the fixed lists and are no word of the Turkish dictionary', (t) => {

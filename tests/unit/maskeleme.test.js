@@ -80,7 +80,8 @@ test('temizle: schools, subjects, months and ordinary numbers stay', () => {
     'Kasım ayında veli toplantısı yapılacaktır.', 'Bahar şenliği Mayıs ayında.', 'Duygu ve düşünceler paylaşıldı.',
     'İstiklal Marşı okundu.', 'Matematik ve Fen Bilimleri dersleri', 'öğrencilerin akademik başarısı değerlendirildi',
     'Veli Görüşme Formu', 'VELİ GÖRÜŞME FORMU', 'Öğrenci Görüşme Formu', 'Bilgi Edinme Hakkı Kanunu', 'Açık Rıza Formu',
-    'Amaç: Öğrencilerin okula uyumu.', "Ulu Önder Ata'mızı saygıyla anıyoruz."]) {
+    'Amaç: Öğrencilerin okula uyumu.', "Ulu Önder Ata'mızı saygıyla anıyoruz.", "Toplantı Kasım'da yapılacak.",
+    'Dilek ve temenniler', 'Hayat Bilgisi dersi']) {
     assert.equal(KV.temizle(text), text);
   }
 });

@@ -75,15 +75,15 @@ export const DIGER_ADLAR = liste(
   "aydil aydilek aydilnaz aydilnur aydilsu aydoğan aydoğdu ayetullah ayfen ayfensu ayfernaz ayfernur ayfersu " +
   "aygen aygensu aygil aygilnaz aygilnur aygilsu aygöl aygölnaz aygölnur aygölsu aygün aygüncan aygünhan aygünsu " +
   "ayhansu aykan aykancan aykanhan aykız aykıznaz aykıznur aykızsu aykutcan aykuthan aylan aylanaz aylansu " +
-  "aylanur aylasu aylay aylinsu ayliz ayliznaz ayliznur aylizsu aymelek aynaz aynil aynilnaz aynilnur aynilsu " +
-  "aynisa aynisanaz aynisanur aynisasu ayperi ayperinaz ayperinur ayperisu aysan aysansu ayseli ayselinaz " +
-  "ayselinur ayselisu ayselnaz ayselnur ayselsu aysema aysemanaz aysemanur aysemasu aysen aysena aysensu ayseren " +
-  "aysevil aysım aysımnaz aysımnur aysımsu aysima aysimanaz aysimanur aysimasu aysin aysuna aysunanaz aysunanur " +
-  "aysunasu aysunsu ayşan ayşansu ayşem ayşemnaz ayşemnur ayşemsu ayşensu ayşıl ayşılnaz ayşılnur ayşılsu ayşim " +
-  "ayşimnaz ayşimnur ayşimsu ayşin ayşinsu aytaçcan aytaçhan aytaçnaz aytaçnur aytaçsu aytan aytansu aytekin " +
-  "aytene aytenenaz aytenenur aytenesu aytensu aytuğ aytuğcan aytuğhan aytunç aytunçnaz aytunçnur aytunçsu " +
-  "aytülnaz aytülnur aytülsu ayvaz ayvazcan ayvazhan ayyüce ayyücenaz ayyücenur ayyücesu ayzer ayzernaz ayzernur " +
-  "ayzersu ayzin ayzinsu azade azadenaz azadenur azadesu azat azatcan azathan azer azercan azerhan azime azimenaz " +
+  "aylanur aylasu aylinsu ayliz ayliznaz ayliznur aylizsu aymelek aynaz aynil aynilnaz aynilnur aynilsu aynisa " +
+  "aynisanaz aynisanur aynisasu ayperi ayperinaz ayperinur ayperisu aysan aysansu ayseli ayselinaz ayselinur " +
+  "ayselisu ayselnaz ayselnur ayselsu aysema aysemanaz aysemanur aysemasu aysen aysena aysensu ayseren aysevil " +
+  "aysım aysımnaz aysımnur aysımsu aysima aysimanaz aysimanur aysimasu aysuna aysunanaz aysunanur aysunasu " +
+  "aysunsu ayşan ayşansu ayşem ayşemnaz ayşemnur ayşemsu ayşensu ayşıl ayşılnaz ayşılnur ayşılsu ayşim ayşimnaz " +
+  "ayşimnur ayşimsu ayşin ayşinsu aytaçcan aytaçhan aytaçnaz aytaçnur aytaçsu aytan aytansu aytekin aytene " +
+  "aytenenaz aytenenur aytenesu aytensu aytuğ aytuğcan aytuğhan aytunç aytunçnaz aytunçnur aytunçsu aytülnaz " +
+  "aytülnur aytülsu ayvaz ayvazcan ayvazhan ayyüce ayyücenaz ayyücenur ayyücesu ayzer ayzernaz ayzernur ayzersu " +
+  "ayzin ayzinsu azade azadenaz azadenur azadesu azat azatcan azathan azer azercan azerhan azime azimenaz " +
   "azimenur azimesu aziz azize azizenaz azizenur azizesu azmi azmican azmihan azra azranaz azranur azrasu bade " +
   "badenaz badenur badesu baha bahacan bahadır bahaettin bahahan bahar baharnaz baharnur baharsu bahri bahriye " +
   "bahşende baki bakican bakihan bakiye bakiyenaz bakiyenur bakiyesu balamir balca balkan balkancan balkanhan " +
@@ -126,7 +126,7 @@ export const DIGER_ADLAR = liste(
   "derin derinsu derviş dervişcan derya deryanaz deryanur deryasu destenaz destenur destesu devrimnaz devrimnur " +
   "devrimsu dicle diclenaz diclenur diclesu didar didarnaz didarnur didarsu didem didemnaz didemnur didemsu dila " +
   "dilanaz dilansu dilanur dilaranaz dilaranur dilarasu dilasu dilaver dilaynaz dilaynur dilaysu dilbaz dilbaznaz " +
-  "dilbaznur dilbazsu dilber dilbernaz dilbernur dilbersu dileknaz dileknur dileksu dilem dilemnaz dilemnur " +
+  "dilbaznur dilbazsu dilber dilbernaz dilbernur dilbersu dilek dileknaz dileknur dileksu dilem dilemnaz dilemnur " +
   "dilemsu dilfeza dilges dilgesnaz dilgesnur dilhan dilhansu dilhun dilhunsu dilnaz dilnur dilsu dilşad " +
   "dilşadnaz dilşadnur dilşadsu dilşah dilşahnaz dilşahnur dilşahsu dilşen dilşensu dilvin dilvinsu dilyar " +
   "dilyarnaz dilyarnur dilyarsu dinçer dinçercan dinçerhan dirimnaz dirimnur dirimsu doğacan doğaç doğaçcan " +
@@ -191,7 +191,7 @@ export const DIGER_ADLAR = liste(
   "hamzacan hamzahan handan handansu hanifenaz hanifenur hanifesu hanifi hanifican hanifihan hanzade harikanaz " +
   "harikanur harikasu haruncan harunhan hasancan hasanhan hasbi hasbican hasbihan hasbullah hasibe hasibenaz " +
   "hasibenur hasibesu hasretnaz hasretnur hasretsu haşim haşimcan haşimhan haşmet haşmetcan haşmethan hatem " +
-  "haticenaz haticenur haticesu hatun havanur havvanaz havvanur havvasu hayalnaz hayalnur hayalsu hayatican " +
+  "haticenaz haticenur haticesu hatun havanur havvanaz havvanur havvasu hayalnaz hayalnur hayalsu hayat hayatican " +
   "hayatihan haydarcan haydarhan hayreddin hayrettin hayrullah hayrünnisa hazal hazalnaz hazalnur hazalsu hazar " +
   "hazarcan hazarhan hediye hediyenaz hediyenur hediyesu helen helensu helin helinsu hıdır hıdırcan hıdırhan " +
   "hışam hışamcan hışamhan hicran hicransu hidayet hikmet hikmetullah hilal hilalnaz hilalnur hilalsu hilay " +
