@@ -85,6 +85,7 @@ import "../bep-havuz.js";
 import "./arayuz/sihirbaz.js";
 import "./arayuz/belge-parcalari.js";
 import "./plan/plan-araclari.js";
+import "./plan/plan-cekirdek.js";
 import "./plan/bep-havuzu.js";
 import "./plan/bep-belge.js";
 import "./plan/bep.js";
