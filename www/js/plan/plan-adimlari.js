@@ -31,7 +31,7 @@ export function haftaIzgarasi(c, f, upd) {
   T.haftaOku(f.hafta).forEach(function (e) { kayitli[T.gunNo(e.gun)] = e; });
   var satirlar = T.HAFTA_SIRASI.map(function (ad) {
     var e = kayitli[T.gunNo(ad)] || { saat: 0, baslangic: "", bitis: "" };
-    var saat = h("select", { name: "saat_" + ad, "aria-label": ad + " ders saati" },
+    var saat = h("select", { name: "saat_" + ad, "aria-label": ad + " süresi (saat)" },
       [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map(function (n) { return h("option", { value: String(n) }, String(n)); }));
     var bas = h("input", { type: "time", name: "bas_" + ad, "aria-label": ad + " başlangıç saati" });
     var bit = h("input", { type: "time", name: "bit_" + ad, "aria-label": ad + " bitiş saati" });
