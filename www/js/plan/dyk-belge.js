@@ -2,7 +2,7 @@ import { ZV, ZVX } from "../kabuk/nesneler.js";
 import * as T from "./takvim-hesap.js";
 import { programCiktilar, yerlestir } from "./kazanim.js";
 import { planBasligi, ofisNotu, imzaBlogu } from "../arayuz/belge-parcalari.js";
-import { secimler, programSatiri, ogretmenAdi } from "./plan-adimlari.js";
+import { secimler, programSatiri, ogretmenAdi, PROGRAM_GENISLIK } from "./plan-adimlari.js";
 
 // The course plan (DYK or İYEP): the curriculum's outcomes laid on the course days, the attendance
 // sheet and, for İYEP, the pupils' monitoring table.
@@ -27,6 +27,13 @@ export function yoklamaSayisi(v) {
   var n = parseInt(ZV.metin(v).trim(), 10);
   if (!n) return 8;
   return n < 0 ? 0 : Math.min(n, 24);
+}
+
+// The attendance sheet's columns: school number and name, then the weeks sharing the rest.
+function yoklamaGenislik(n) {
+  if (!n) return [30, 70];
+  var hafta = Math.floor(6200 / n) / 100;
+  return [10, 28].concat(Array(n).fill(hafta));
 }
 
 export function dykBuild(p, f) {
@@ -57,10 +64,10 @@ export function dykBuild(p, f) {
       ? "Kazanımlar, uygulamadaki öğretim programı verisinden çalışma günlerine sırayla yerleştirildi. Zümre kararınıza göre düzenleyiniz."
       : "Bu ders ve sınıf için uygulamadaki kazanım kütüphanesinde kayıt bulunamadı. Konu / kazanım sütununu kendiniz yazınız." },
     { t: "h2", x: "HAFTALIK / GÜNLÜK KAZANIM PLANI" },
-    gunler.length ? { t: "table", head: ["Tarih", "Gün", "Saat", "Süre", "Kazanım / konu"], rows: gunler.map(programSatiri) }
+    gunler.length ? { t: "table", head: ["Tarih", "Gün", "Saat", "Süre", "Kazanım / konu"], rows: gunler.map(programSatiri), gen: PROGRAM_GENISLIK }
       : { t: "p", x: "Tarih ve haftalık saatleri giriniz." },
     { t: "h2", x: "YOKLAMA ÇİZELGESİ (İSKELET)" },
-    { t: "table", small: true, head: ["Okul no", "Ad soyad"].concat(haftalar), rows: yoklama }
+    { t: "table", small: true, head: ["Okul no", "Ad soyad"].concat(haftalar), rows: yoklama, gen: yoklamaGenislik(n) }
   ]);
   if (iyep) {
     bloklar.push({ t: "h2", x: "İYEP ÖĞRENCİ İZLEME (İSKELET)" },

@@ -1,7 +1,7 @@
 import { ZV, ZVX } from "../kabuk/nesneler.js";
 import * as T from "./takvim-hesap.js";
 import { planBasligi, ofisNotu, imzaBlogu } from "../arayuz/belge-parcalari.js";
-import { secimler, programSatiri, ogretmenAdi, listeSaklamaYeri } from "./plan-adimlari.js";
+import { secimler, programSatiri, ogretmenAdi, listeSaklamaYeri, PROGRAM_GENISLIK } from "./plan-adimlari.js";
 
 // The exercise plan's document set: the work plan with its calendar, then, each on a page of its
 // own (print and Word), the student list, the parent's consent form and the teacher's petition.
@@ -48,12 +48,12 @@ export function egzBuild(p, f) {
       : { t: "note", x: "Haftalık süre " + haftalik + " saattir (karardaki azami süre 6 saattir). Bir ders yılındaki toplam ek ders saati, okulun toplam ders saatinin %6’sını geçemez; bu sınır okul genelinde kontrol edilir." },
     { t: "h2", x: "ÇALIŞMA TAKVİMİ" },
     gunler.length
-      ? { t: "table", head: ["Tarih", "Gün", "Saat", "Süre", "Konu"], rows: gunler.map(programSatiri) }
+      ? { t: "table", head: ["Tarih", "Gün", "Saat", "Süre", "Konu"], rows: gunler.map(programSatiri), gen: PROGRAM_GENISLIK }
       : { t: "p", x: "Haftalık gün ve saat seçildiğinde çalışma günleri burada listelenir." },
     ofisNotu(),
     imzaBlogu([imza(ogretmen, "Öğretmen"), imza(f.mudurYrd, "Müdür yardımcısı"), imza(f.mudur, "Okul müdürü")]),
     { t: "h1", x: "EGZERSİZ ÖĞRENCİ LİSTESİ", yeniSayfa: true },
-    { t: "table", head: ["Sıra", "Adı soyadı", "Sınıf / şube", "Okul no", "İmza"], rows: liste },
+    { t: "table", head: ["Sıra", "Adı soyadı", "Sınıf / şube", "Okul no", "İmza"], rows: liste, gen: [8, 38, 18, 14, 22] },
     { t: "note", x: "Öğrenci adları " + listeSaklamaYeri() + "; belgeyi paylaşırken kişisel verileri dikkate alınız." },
     imzaBlogu([imza(ogretmen, "Öğretmen"), imza(f.mudur, "Okul müdürü")], 2),
     { t: "h1", x: "VELİ İZİN BELGESİ (İSKELET)", yeniSayfa: true },

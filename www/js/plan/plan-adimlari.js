@@ -124,6 +124,9 @@ export function konuIzgarasi(gunler, f, upd, basliklar, hucreler) {
   return tablo;
 }
 
+// The column widths (per cent) of a schedule table: the topic gets the room.
+export var PROGRAM_GENISLIK = [14, 12, 19, 9, 46];
+
 // A schedule row of the documents: date, weekday, time, hours, topic.
 export function programSatiri(s) {
   return [T.trDate(s.tarih), s.gun, s.saat, s.sure ? s.sure + " saat" : "", s.konu];
