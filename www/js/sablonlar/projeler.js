@@ -13,6 +13,8 @@ function liste(yol) {
   return Array.isArray(v) ? v : [];
 }
 var BOS = "……";
+// A section's heading and the room to write it in.
+var GEN = [32, 68];
 var kit = ZV.kit;
 function d(v) { return ZV.metin(v).trim(); }
 function buyukBas(s) { s = ZV.metin(s); return s ? s.charAt(0).toLocaleUpperCase("tr-TR") + s.slice(1) : s; }
@@ -99,10 +101,10 @@ function projeKalibi(r) {
         { t: "h2", x: "TAKVİM" },
         { t: "table", head: ["Tarih", "İş"], rows: r.takvim.slice() },
         { t: "h2", x: "TASLAK" },
-        { t: "table", tall: true, head: ["Bölüm", "İçerik"], rows: r.taslak.map(function (x) { return [buyukBas(x), "\n"]; }) }
+        { t: "table", tall: true, gen: GEN, head: ["Bölüm", "İçerik"], rows: r.taslak.map(function (x) { return [buyukBas(x), "\n"]; }) }
       ]);
       if (r.rapor && r.rapor.length) {
-        b.push({ t: "h2", x: "SONUÇ RAPORU" }, { t: "table", tall: true, head: ["Bölüm", "İçerik"], rows: r.rapor.map(function (x) { return [x, "\n"]; }) });
+        b.push({ t: "h2", x: "SONUÇ RAPORU" }, { t: "table", tall: true, gen: GEN, head: ["Bölüm", "İçerik"], rows: r.rapor.map(function (x) { return [x, "\n"]; }) });
       }
       var ekip = satirlar(f.ekip);
       if (ekip.length) b.push({ t: "h2", x: "EKİP" }, { t: "sign", names: ekip });
@@ -145,7 +147,7 @@ var etwRapor = {
       kit.meta(p, f, [["Proje", d(f.proje) || BOS], ["Yürütücü", d(p.ad) || BOS], ["Yaş grubu", d(f.yas) || BOS], ["Dersler", dersler(p, f)]]),
       { t: "h2", x: "ORTAK OKULLAR" },
       { t: "table", head: ["Okul", "Ülke"], rows: ortaklar },
-      { t: "table", tall: true, head: ["Bölüm", "Açıklama"], rows: liste("kalipdepo_tamamlama.etwinning_kulubu_raporu.bolumler").map(function (x) { return [x, "\n"]; }) },
+      { t: "table", tall: true, gen: GEN, head: ["Bölüm", "Açıklama"], rows: liste("kalipdepo_tamamlama.etwinning_kulubu_raporu.bolumler").map(function (x) { return [x, "\n"]; }) },
       { t: "h2", x: "KALİTE ETİKETİ ÖZ KONTROL (doğrulanmadı)" },
       { t: "ul", items: liste("projeler.c_etwinning.kalite_etiketi_kriterleri").map(function (x) { return "☐ " + x; }) },
       { t: "sign", names: [d(p.ad) || "Proje Yürütücüsü"] },
