@@ -158,6 +158,15 @@ test('the student list says where it is kept: this device only, or the account t
   }
 });
 
+test('the area list starts at "Seçiniz" and keeps a chosen area, one saved by the older form too', async () => {
+  for (const [alan, gorunen, n] of [[undefined, 'Seçiniz', 41], ['Satranç', 'Satranç', 41], ['Ebru', 'Ebru', 42]]) {
+    const { $ } = await ac('ev_egzersiz', alan === undefined ? {} : { alan });
+    const s = q($, '[name="alan"]');
+    assert.deepEqual([s.options.length, s.selectedOptions[0] && s.selectedOptions[0].textContent], [n, gorunen], String(alan));
+    assert.match(doc($), new RegExp('Egzersiz alanı' + (alan || '…………')));
+  }
+});
+
 test('the exercise set: heading with the institution, five empty numbered rows, consent and petition each from a new page', async () => {
   const { window: w, $ } = await ac('ev_egzersiz', { kurum: 'Çamlık Ortaokulu', alan: 'Diğer (aşağıya yazınız)', alanDiger: 'Ebru', sinif: '7-B' });
   const b = JSON.parse(JSON.stringify(w.ZVX.ui.egzBuild(PROFILE, stored(w, 'zv_f_ev_egzersiz'))));

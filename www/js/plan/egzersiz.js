@@ -1,4 +1,4 @@
-import { ZVX } from "../kabuk/nesneler.js";
+import { ZV, ZVX } from "../kabuk/nesneler.js";
 import { h } from "../kabuk/kabuk.js";
 import { sihirbaz } from "../arayuz/sihirbaz.js";
 import { alan, metinAlani } from "../arayuz/belge-parcalari.js";
@@ -24,8 +24,13 @@ function genis(el) { el.classList.add("zvx-genis"); return el; }
 function not(x) { return h("p", { "class": "zvx-not zvx-genis", text: x }); }
 
 function temel(c, f, upd) {
-  var sec = h("select", { name: "alan" }, [h("option", { value: "" }, "Seçiniz")].concat(ALANLAR.map(function (a) { return h("option", { value: a }, a); })));
-  sec.value = ALANLAR.indexOf(f.alan) >= 0 ? f.alan : "";
+  // (The element builder leaves an empty attribute out, so the empty choice gets its value here.)
+  var secinizOgesi = h("option", {}, "Seçiniz");
+  secinizOgesi.value = "";
+  // An area saved by an earlier form that the list does not hold stays shown and chosen.
+  var eski = ZV.metin(f.alan).trim() && ALANLAR.indexOf(f.alan) < 0 ? [ZV.metin(f.alan)] : [];
+  var sec = h("select", { name: "alan" }, [secinizOgesi].concat(eski.concat(ALANLAR).map(function (a) { return h("option", { value: a }, a); })));
+  sec.value = ZV.metin(f.alan);
   sec.addEventListener("change", function () { f.alan = sec.value; upd(); });
   c.appendChild(h("label", {}, ["Egzersiz alanı", sec]));
   c.appendChild(alan(f, "alanDiger", "Diğer alan (gerekirse)", "text", "Diğer ise alanı yazınız", upd));
