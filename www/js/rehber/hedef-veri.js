@@ -8,7 +8,7 @@ var SD = "Sosyal-duygusal";
 export var HEDEF = {
   "2026-2027": {
     ad: "Selamlaşma",
-    kaynak: "Millî Eğitim Bakanlığının 17.09.2026 tarihli duyurusu: 2026-2027 eğitim-öğretim yılında rehberlik ve psikolojik danışma hizmetlerinin genel hedefi “Selamlaşma” olarak belirlenmiştir.",
+    kaynak: "Millî Eğitim Bakanlığının 17.09.2026 tarihli duyurusu; 2026-2027 eğitim-öğretim yılında rehberlik ve psikolojik danışma çalışmalarının genel hedefi olarak “Selamlaşma” belirlenmiştir.",
     amac: [
       "Öğrencilerin birbirini fark etmesini ve saygı ile nezaket çerçevesinde iletişim kurmasını sağlamak.",
       "Öğrencilerin okula aidiyet duygusunu güçlendirmek.",
