@@ -124,7 +124,7 @@ function cokSayfaliPdf(n) {
   const parca = [];
   let pdf = '%PDF-1.4\n';
   const nesne = (no, govde) => { parca[no] = pdf.length; pdf += `${no} 0 obj\n${govde}\nendobj\n`; };
-  const akis = 'BT /F1 12 Tf 72 720 Td (Sayfa metni burada yer alir ve okunur.) Tj ET';
+  const akis = 'BT /F1 12 Tf 72 720 Td (Sayfa metni burada yer alir ve her sayfada ayni sekilde okunur.) Tj ET';
   nesne(1, '<< /Type /Catalog /Pages 2 0 R >>');
   const kids = Array.from({ length: n }, (_, i) => `${5 + i} 0 R`).join(' ');
   nesne(2, `<< /Type /Pages /Kids [${kids}] /Count ${n} >>`);

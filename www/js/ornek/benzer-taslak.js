@@ -17,17 +17,22 @@ function sade(s) { return String(s).replace(/[ \u00a0]+/g, " ").trim(); }
 var SAYI = /^sayı\s*[:：]/i;
 var KONU = /^konu\s*[:：]\s*(.*)$/i;
 
-// The kind of a text by its words: a letter by its "Sayı" and "Konu" lines.
-export function turBul(metin) {
-  var satirlar = String(metin).split("\n").map(sade);
-  var k = kucuk(metin);
-  if (satirlar.some(function (s) { return SAYI.test(kucuk(s)); }) && satirlar.some(function (s) { return KONU.test(kucuk(s)); })) return "resmi_yazi";
+function kelimeTuru(k) {
   if (/rubrik|dereceli puanlama/.test(k)) return "rubrik";
-  if (/yazılı sınav|sınav soruları|yazılı soruları|(\d+\.\s*)?dönem \d+\.\s*yazılı/.test(k) && /puan|soru/.test(k)) return "sinav";
+  if (/yazılı sınav|sınav soruları|yazılı soruları|dönem \d+\.\s*yazılı/.test(k) && /puan|soru/.test(k)) return "sinav";
   if (/yıllık plan|ünitelendirilmiş|yıllık ders planı/.test(k)) return "yillik_plan";
   if (/veli/.test(k) && /toplant/.test(k)) return "veli_toplantisi";
   if (/tutana|toplantı|kurul|zümre|gündem/.test(k)) return "tutanak";
   return "diger";
+}
+
+// The kind of a text by its words: a letter by its "Sayı" and "Konu" lines; otherwise the title's
+// words decide, and the whole text only when the title names no kind.
+export function turBul(metin) {
+  var satirlar = String(metin).split("\n").map(sade);
+  if (satirlar.some(function (s) { return SAYI.test(kucuk(s)); }) && satirlar.some(function (s) { return KONU.test(kucuk(s)); })) return "resmi_yazi";
+  var baslik = kelimeTuru(kucuk(baslikBul(satirlar.filter(function (s) { return s.length > 1; }))));
+  return baslik !== "diger" ? baslik : kelimeTuru(kucuk(metin));
 }
 
 // Labels whose values the form adaptation fills from the profile, and the placeholder each takes.

@@ -12,8 +12,7 @@ export function pdfAc(bayt) {
   var yukleyici = window.WQ_PDF;
   if (typeof yukleyici !== "function") return Promise.reject(okumaHatasi("PDF okuyucu bu sayfada yok."));
   return yukleyici().then(function (pdfjs) {
-    var gorev = pdfjs.getDocument({ data: bayt.slice(), isEvalSupported: false, disableFontFace: true,
-      useSystemFonts: false, stopAtErrors: false });
+    var gorev = pdfjs.getDocument({ data: bayt.slice(), isEvalSupported: false });
     return gorev.promise.catch(function (e) {
       var ad = e && e.name;
       if (ad === "PasswordException") throw okumaHatasi("PDF parola korumalı; parolasız bir kopyasını seçin.");
