@@ -12,14 +12,19 @@ function kopya(satirlar) { return JSON.parse(JSON.stringify(satirlar)); }
 export function listeDuz(kutu, satirlar, sutunlar, yeni, degisti, ekle) {
   var gecmis = [];
   var liste = h("div", { "class": "ek20satirlar" });
+  var sessiz = false;
   var geriAl = h("button", { type: "button", "class": "sec", disabled: true, on: { click: function () {
-    if (!gecmis.length) return;
+    // A snapshot equal to the rows as they stand (a cell focused and left unchanged) undoes nothing.
+    var simdi = JSON.stringify(satirlar);
+    while (gecmis.length && JSON.stringify(gecmis[gecmis.length - 1]) === simdi) gecmis.pop();
+    if (!gecmis.length) { geriAl.disabled = true; return; }
     satirlar.splice.apply(satirlar, [0, satirlar.length].concat(gecmis.pop()));
     ciz();
     degisti();
     geriAl.focus();
   } } }, "↶ Geri al");
   function anlik() {
+    if (sessiz) return;
     var simdi = kopya(satirlar);
     if (gecmis.length && JSON.stringify(gecmis[gecmis.length - 1]) === JSON.stringify(simdi)) return;
     gecmis.push(simdi);
@@ -33,7 +38,9 @@ export function listeDuz(kutu, satirlar, sutunlar, yeni, degisti, ekle) {
       ciz();
       degisti();
       var hedef = odak && odak();
-      if (hedef) hedef.focus();
+      // Moving the focus after an action is not the user starting an edit: no snapshot.
+      sessiz = true;
+      try { if (hedef) hedef.focus(); } finally { sessiz = false; }
     };
   }
   function ciz() {
