@@ -18,7 +18,7 @@ var SAYI = /^sayı\s*[:：]/i;
 var KONU = /^konu\s*[:：]\s*(.*)$/i;
 
 function kelimeTuru(k) {
-  if (/rubrik|dereceli puanlama/.test(k)) return "rubrik";
+  if (/rubri[kğ]|dereceli puanlama/.test(k)) return "rubrik";
   if (/yazılı sınav|sınav soruları|yazılı soruları|dönem \d+\.\s*yazılı/.test(k) && /puan|soru/.test(k)) return "sinav";
   if (/yıllık plan|ünitelendirilmiş|yıllık ders planı/.test(k)) return "yillik_plan";
   if (/veli/.test(k) && /toplant/.test(k)) return "veli_toplantisi";
