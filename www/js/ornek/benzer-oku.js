@@ -5,7 +5,7 @@
 import { okumaHatasi, boyutDenetle } from "./okuma-hatasi.js";
 import { zipGirisi } from "./zip-oku.js";
 import { BOMBA } from "./uyarla-oku.js";
-import { pdfAc, sayfaOgeleri, sayfaCiz } from "./pdf-oku.js";
+import { pdfAc, sayfalarinOgeleri, sayfaCiz } from "./pdf-oku.js";
 import { resimDenetle, resimTuvali, ocrOturumu } from "./resim-oku.js";
 
 export const EN_COK_SAYFA = 15;
@@ -47,26 +47,20 @@ function sayfaMetni(ogeler) {
 
 function pdfMetni(bayt, bildir) {
   return pdfAc(bayt).then(function (belge) {
-    var n = Math.min(belge.numPages, EN_COK_SAYFA), parcalar = [], ocr = null;
-    var taranan = 0;
-    var zincir = Promise.resolve();
-    for (var i = 1; i <= n; i++) {
-      zincir = zincir.then(function (no) {
-        return sayfaOgeleri(belge, no).then(function (s) {
-          var metin = sayfaMetni(s.ogeler);
-          if (metin.replace(/\s/g, "").length > 40) { parcalar.push(metin); s.sayfa.cleanup(); return; }
-          taranan++;
+    var n = Math.min(belge.numPages, EN_COK_SAYFA), ocr = null;
+    function bitir() { var o = ocr; belge.destroy(); return o ? o.bitir() : null; }
+    // Every page's text layer at once; a page without one is recognised after, one by one.
+    return sayfalarinOgeleri(belge, n).then(function (sayfalar) {
+      var parcalar = sayfalar.map(function (s) { return sayfaMetni(s.ogeler); });
+      return sayfalar.reduce(function (zincir, s, i) {
+        if (parcalar[i].replace(/\s/g, "").length > 40) return zincir;
+        return zincir.then(function () {
           if (!ocr) ocr = ocrOturumu(ocrIlerleme(bildir, n));
-          return sayfaCiz(s.sayfa).then(function (tuval) { return ocr.tani(tuval, no); }).then(function (t) {
-            parcalar.push(t);
-            s.sayfa.cleanup();
-          });
+          return sayfaCiz(s.sayfa).then(function (tuval) { return ocr.tani(tuval, i + 1); }).then(function (t) { parcalar[i] = t; });
         });
-      }.bind(null, i));
-    }
-    function bitir() { belge.destroy(); return ocr ? ocr.bitir() : null; }
-    return zincir.then(function () {
-      return Promise.resolve(bitir()).then(function () { return parcalar.join("\n"); });
+      }, Promise.resolve()).then(function () { return parcalar.join("\n"); });
+    }).then(function (metin) {
+      return Promise.resolve(bitir()).then(function () { return metin; });
     }, function (e) {
       return Promise.resolve(bitir()).then(function () {
         throw e && e.okuma ? e : okumaHatasi("PDF dosyası bozuk ya da PDF değil.");

@@ -49,20 +49,20 @@ export function sayfaSatirlari(ogeler) {
   }).filter(Boolean);
 }
 
+// The text items of pages 1 to n, asked for all at once: the reader's worker answers them in one
+// stream instead of one round trip after another.
+export function sayfalarinOgeleri(belge, n) {
+  var istekler = [];
+  for (var i = 1; i <= n; i++) istekler.push(sayfaOgeleri(belge, i));
+  return Promise.all(istekler);
+}
+
 // The read document of a PDF for adapting an example: the lines of its first `enCok` pages.
 export function pdfSatir(bayt, enCok) {
   return pdfAc(bayt).then(function (belge) {
-    var n = Math.min(belge.numPages, enCok || 10), satirlar = [];
-    var zincir = Promise.resolve();
-    for (var i = 1; i <= n; i++) {
-      zincir = zincir.then(sayfaOgeleri.bind(null, belge, i)).then(function (s) {
-        satirlar = satirlar.concat(sayfaSatirlari(s.ogeler));
-        s.sayfa.cleanup();
-      });
-    }
-    return zincir.then(function () {
+    return sayfalarinOgeleri(belge, Math.min(belge.numPages, enCok || 10)).then(function (sayfalar) {
       belge.destroy();
-      return { satirlar: satirlar, tablo: [] };
+      return { satirlar: [].concat.apply([], sayfalar.map(function (s) { return sayfaSatirlari(s.ogeler); })), tablo: [] };
     }, function (e) {
       belge.destroy();
       throw e && e.okuma ? e : okumaHatasi("PDF dosyası bozuk ya da PDF değil.");
