@@ -100,6 +100,7 @@ test('a guidance form adapted from the school\'s Word form: profile in place, ed
   assert.equal(word.suggestedFilename(), 'VELİ_GÖRÜŞME_FORMU.docx');
   const docx = path.join(dir, 'uyarlama.docx');
   await word.saveAs(docx);
+  if (EKRAN) fs.copyFileSync(docx, path.join(EKRAN, 'uyarlama.docx'));
   const pdf = libreOffice(dir, docx);
   for (const s of ['VELİ GÖRÜŞME FORMU', 'Cumhuriyet Ortaokulu', 'Elif Yılmaz', F.HOSTILE]) assert.ok(pdf.includes(katla(s)), `Word file holds ${s}`);
 
@@ -220,10 +221,12 @@ test('an own document drafted from a photo and from a scanned PDF with the real 
   assert.equal(await page.locator('#bgMsg').innerText(), 'Word dosyası indirildi: REHBERLİK_HİZMETLERİ_TOPLANTI_TUTANAĞI.docx');
   const docx = path.join(dir, 'taslak.docx');
   await word.saveAs(docx);
+  if (EKRAN) fs.copyFileSync(docx, path.join(EKRAN, 'taslak.docx'));
   const pdf = libreOffice(dir, docx);
   for (const s of [TUTANAK_BASLIGI, 'Cumhuriyet Ortaokulu', 'rehberlik panosu']) assert.ok(pdf.includes(katla(s)), `Word file holds ${s}`);
   const baski = await page.pdf({ format: 'A4' });
   fs.writeFileSync(path.join(dir, 'baski.pdf'), baski);
+  if (EKRAN) fs.writeFileSync(path.join(EKRAN, 'baski.pdf'), baski);
   assert.ok(pdfMetni(path.join(dir, 'baski.pdf')).includes(katla(TUTANAK_BASLIGI)), 'the print view holds the title');
 
   // The scanned PDF in place of the photo: the text layer is empty, so the page is recognised.

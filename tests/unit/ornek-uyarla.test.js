@@ -239,3 +239,26 @@ test('the box: a failed storage write is reported and not called a success; remo
   assert.equal(window.localStorage.getItem('zv_ek20_uy_zv_deneme'), null);
   assert.ok([...kutu.querySelectorAll('button')].some(b => b.textContent === '+ Örnek dosya yükle'));
 });
+
+test('the box: an empty profile is named after loading; "Bilgilerimi uygula" reports what it did', async () => {
+  window.localStorage.clear();
+  window.document.body.textContent = '';
+  const kutu = E.uyKutu('zv_profilsiz', 'Deneme');
+  window.document.body.appendChild(kutu);
+  const durum = () => kutu.querySelector('.ek20durum').textContent;
+  const girdi = kutu.querySelector('input[type=file]');
+  Object.defineProperty(girdi, 'files', { configurable: true, value: [new window.File([bayt(await F.okulFormu())], 'okul.docx')] });
+  window.P = {};
+  girdi.dispatchEvent(new window.Event('change'));
+  for (let i = 0; i < 200 && !/✓|Okunamadı/.test(durum()); i++) await new Promise(r => setTimeout(r, 5));
+  assert.match(durum(), /uyarlandı\. ⚠ Profiliniz boş: kendi bilgilerinizin yazılması için önce Profilim'i doldurup "Bilgilerimi uygula"ya basın\.$/);
+  const uygula = () => [...kutu.querySelectorAll('button')].find(b => b.textContent === '👤 Bilgilerimi uygula');
+  uygula().click();
+  assert.equal(durum(), '⚠ Profiliniz boş: önce Profilim\'i doldurun.');
+  window.P = PROFIL;
+  uygula().click();
+  assert.match(durum(), /^✓ Kendi bilgilerinizle değiştirildi: .*Okul/);
+  assert.equal(JSON.parse(window.localStorage.getItem('zv_ek20_uy_zv_profilsiz')).alanlar[0].v, 'Cumhuriyet Ortaokulu');
+  uygula().click();
+  assert.equal(durum(), '✓ Bilgileriniz zaten güncel.');
+});
