@@ -215,6 +215,13 @@ test('an own document drafted from a photo and from a scanned PDF with the real 
   await page.locator('#bgEdit').getByRole('button', { name: '+ Madde ekle' }).first().press('Enter');
   await page.keyboard.type('Yeni karar: rehberlik panosu güncellenecek.');
   await page.waitForFunction(() => document.getElementById('doc').textContent.includes('rehberlik panosu'));
+  // The shell's move buttons move an item within its section, never the section's title.
+  const gundem = page.locator('#bgEdit fieldset').filter({ hasText: 'Bölüm 2' });
+  await gundem.locator('.bgsatir').nth(1).getByRole('button', { name: 'Aşağı taşı' }).click();
+  const tasindi = JSON.parse(await page.evaluate(() => Object.entries(localStorage).find(([k]) => k.startsWith('zv_ozb_'))[1]));
+  assert.equal(tasindi.bolumler[1].baslik, 'GÜNDEM MADDELERİ');
+  assert.deepEqual(tasindi.bolumler[1].maddeler.slice(0, 2), ['2. Rehberlik planı görüşüldü.', '1. Açılış ve yoklama yapıldı.']);
+  assert.equal(await gundem.locator('.bgsatir').first().getByRole('button', { name: 'Yukarı taşı' }).count(), 0);
   await resim(page, 'benzer-taslak');
   const [word] = await Promise.all([page.waitForEvent('download'), page.click('#bgDocx')]);
   assert.equal(word.suggestedFilename(), 'REHBERLİK_HİZMETLERİ_TOPLANTI_TUTANAĞI.docx');

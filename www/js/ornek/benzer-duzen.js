@@ -55,7 +55,9 @@ export function taslakDuzenleyici(d, degisti) {
         var bas = h("input", { type: "text", "aria-label": "Bölüm başlığı " + (i + 1), placeholder: "Bölüm başlığı" });
         bas.value = metin(b.baslik);
         bas.addEventListener("input", function () { b.baslik = bas.value; degisti(false); });
-        kutu.appendChild(h("div", { "class": "bgsatir" }, [bas, h("button", { type: "button", "class": "sec", title: "Bölümü sil",
+        // The title sits in a label of its own, so the shell's move buttons (which swap the values
+        // of neighbouring one-field rows) never trade it for an item.
+        kutu.appendChild(h("div", { "class": "bgsatir" }, [h("label", { "class": "bgbaslik" }, [bas]), h("button", { type: "button", "class": "sec", title: "Bölümü sil",
           "aria-label": "Bölümü sil", on: { click: function () { d.bolumler.splice(i, 1); degisti(true); ciz("bolum"); } } }, "−")]));
         maddeListesi(kutu, b.maddeler, degisti, ciz, "b" + i);
         form.appendChild(kutu);

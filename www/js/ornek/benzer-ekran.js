@@ -190,7 +190,7 @@ export const BG = {
   ui: ui,
   docxText: docxText,
   temizle: function (text) { return KV.temizle(text); },
-  TUR: TUR,
-  API: undefined
+  TUR: TUR
+  // No request address: the draft is made on this device.
 };
 window.BG = BG;
