@@ -237,9 +237,27 @@ test('an own document drafted from a photo and from a scanned PDF with the real 
   assert.ok(pdfMetni(path.join(dir, 'baski.pdf')).includes(katla(TUTANAK_BASLIGI)), 'the print view holds the title');
 
   // The scanned PDF in place of the photo: the text layer is empty, so the page is recognised.
+  await page.evaluate(() => {
+    window.__mesajlar = [];
+    new MutationObserver(() => {
+      const m = document.getElementById('bgMsg');
+      if (m && m.textContent !== window.__mesajlar[window.__mesajlar.length - 1]) window.__mesajlar.push(m.textContent);
+    }).observe(document.getElementById('work'), { childList: true, characterData: true, subtree: true });
+  });
   await page.setInputFiles('#ozDosyaDegis', { name: 'tutanak-taranmis.pdf', mimeType: 'application/pdf', buffer: dosyalar.taranmis });
   await page.waitForFunction(() => /Metin çıkarıldı|okunamadı/.test((document.getElementById('bgMsg') || {}).textContent || ''), null, { timeout: 240000 });
   assert.match(await page.locator('#bgMsg').innerText(), /^Metin çıkarıldı/);
+  assert.ok((await page.locator('#bgMark').innerText()).includes(TUTANAK_BASLIGI));
+  const taramaMesajlari = await page.evaluate(() => window.__mesajlar.splice(0));
+  assert.ok(taramaMesajlari.includes('PDF okunuyor…'), taramaMesajlari.join(' | '));
+  assert.ok(taramaMesajlari.some(m => /^Fotoğraftaki yazı okunuyor \(OCR\)… %\d+$/.test(m)), taramaMesajlari.join(' | '));
+
+  // The same page as a PDF with text is read from its text layer, without recognition.
+  await page.setInputFiles('#bgFile', { name: 'tutanak-metinli.pdf', mimeType: 'application/pdf', buffer: dosyalar.metinli });
+  await page.waitForFunction(() => window.__mesajlar.some(m => /Metin çıkarıldı|okunamadı/.test(m)));
+  const mesajlar = await page.evaluate(() => window.__mesajlar);
+  assert.ok(mesajlar.includes('PDF okunuyor…'), mesajlar.join(' | '));
+  assert.ok(!mesajlar.some(m => /OCR/.test(m)), mesajlar.join(' | '));
   assert.ok((await page.locator('#bgMark').innerText()).includes(TUTANAK_BASLIGI));
 
   const kayitlar = await depo(page);
