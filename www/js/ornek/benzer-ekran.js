@@ -98,6 +98,7 @@ function ui(w, c) {
   });
   secici.addEventListener("change", function () {
     var f = secici.files && secici.files[0];
+    secici.value = "";
     if (f) oku(f);
   });
   w.appendChild(h("div", { "class": "bgform noprint" }, [
@@ -147,8 +148,14 @@ function ui(w, c) {
     ZV.onizlemeYaz(onizleme, bloklar());
   }
 
+  // Only the file chosen last fills the review; the draft waits until its text is there.
+  var okumaNo = 0;
   function oku(f) {
-    return metinCikar(f, function (x) { mesaj(x); }).then(function (r) {
+    var no = ++okumaNo;
+    gonder.disabled = true;
+    return metinCikar(f, function (x) { if (no === okumaNo) mesaj(x); }).then(function (r) {
+      if (no !== okumaNo) return;
+      gonder.disabled = false;
       isaret.ham = r.metin;
       isaret.ekstra = [];
       yenidenIsaretle(isaret);
@@ -157,6 +164,8 @@ function ui(w, c) {
       mesaj("Metin çıkarıldı; " + isaret.sonuc.spans.length + " kişisel bilgi işaretlendi. Sarı işaretleri kontrol edip " +
         "\"Benzerini oluştur\"a basın.");
     }, function (e) {
+      if (no !== okumaNo) return;
+      gonder.disabled = false;
       if (!(e && e.okuma) && window.console) window.console.error(e);
       mesaj("Belge okunamadı: " + (e && e.okuma ? e.message : metin(e && e.message) || "beklenmeyen hata."), true);
     });

@@ -94,9 +94,12 @@ export function uyKutu(key, title) {
     bildir(KAYIT_HATASI, true);
     return false;
   }
+  var okumaNo = 0;
   function yukle(f) {
+    var no = ++okumaNo;
     bildir("Okunuyor…");
     return dosyaOku(f).then(function (okunan) {
+      if (no !== okumaNo) return;
       var a = yapi(okunan);
       a.kaynak = f.name;
       if (bosMu(a)) {
@@ -113,6 +116,7 @@ export function uyKutu(key, title) {
       else if (turler.length) x += " Kendi bilgilerinizle değiştirildi: " + degisenler(turler) + " — kontrol ediniz.";
       bildir(x);
     }).catch(function (e) {
+      if (no !== okumaNo) return;
       if (!(e && e.okuma) && window.console) window.console.error(e);
       bildir("Okunamadı: " + (e && e.okuma ? e.message : "dosya okunurken beklenmeyen bir hata oldu."), true);
     });
