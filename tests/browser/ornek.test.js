@@ -174,7 +174,7 @@ test('an own document drafted from a photo and from a scanned PDF with the real 
 
   await ozelBelge(page, 'Rehberlik Toplantı Tutanağı', { name: 'tutanak-foto.jpg', mimeType: 'image/jpeg', buffer: dosyalar.foto });
   // The sample is read at once: the recognition's progress, then the marks.
-  await page.waitForFunction(() => /Metin çıkarıldı|okunamadı/.test(document.getElementById('bgMsg').textContent), null, { timeout: 240000 });
+  await page.waitForFunction(() => /Metin çıkarıldı|okunamadı/.test((document.getElementById('bgMsg') || {}).textContent || ''), null, { timeout: 240000 });
   const mesaj = await page.locator('#bgMsg').innerText();
   assert.match(mesaj, /^Metin çıkarıldı; \d+ kişisel bilgi işaretlendi\. Sarı işaretleri kontrol edip "Benzerini oluştur"a basın\.$/);
   const isaretli = await page.locator('#bgMark').innerText();
@@ -329,7 +329,7 @@ test('hostile files: each refused with its message, storage unchanged, the page 
 
   // The similar-document screen of an own document, through its own file chooser.
   await ozelBelge(page, 'Deneme Belgesi', { name: 'ilk.pdf', mimeType: 'application/pdf', buffer: F.cokSayfaliPdf(3) });
-  await page.waitForFunction(() => /Metin çıkarıldı/.test(document.getElementById('bgMsg').textContent));
+  await page.waitForFunction(() => /Metin çıkarıldı/.test((document.getElementById('bgMsg') || {}).textContent || ''));
   const BENZER = [
     ['buyuk.pdf', Buffer.alloc(15 * 1048576 + 1, 0x41), buyuk],
     ['bomba.docx', F.bombaDocx(), bomba],
@@ -346,15 +346,23 @@ test('hostile files: each refused with its message, storage unchanged, the page 
     const bas = Date.now();
     await page.evaluate(() => { document.getElementById('bgMsg').textContent = ''; });
     await page.setInputFiles('#bgFile', { name: ad, mimeType: ad.endsWith('.pdf') ? 'application/pdf' : '', buffer: bayt });
-    await page.waitForFunction(() => /okunamadı|Metin çıkarıldı/.test(document.getElementById('bgMsg').textContent), null, { timeout: 60000 });
+    await page.waitForFunction(() => /okunamadı|Metin çıkarıldı/.test((document.getElementById('bgMsg') || {}).textContent || ''), null, { timeout: 60000 });
     assert.equal(await page.locator('#bgMsg').innerText(), 'Belge okunamadı: ' + beklenen, ad);
     assert.deepEqual(await depo(page), once2, `${ad} changed the storage`);
     assert.equal(await page.locator('#bgMark').innerText(), isaretOnce, `${ad} changed the text under review`);
     t.diagnostic(`${ad}: ${Date.now() - bas} ms`);
   }
+  // A page that declares itself five metres wide, without text, is drawn for recognition no larger
+  // than an ordinary scan: it is read (nothing on it) instead of failing or stalling the page.
+  await page.evaluate(() => { document.getElementById('bgMsg').textContent = ''; });
+  let bas = Date.now();
+  await page.setInputFiles('#bgFile', { name: 'dev-sayfa.pdf', mimeType: 'application/pdf', buffer: F.cokSayfaliPdf(1, { kutu: '0 0 14400 14400', metinsiz: true }) });
+  await page.waitForFunction(() => /Metin çıkarıldı|okunamadı/.test((document.getElementById('bgMsg') || {}).textContent || ''), null, { timeout: 120000 });
+  assert.equal(await page.locator('#bgMsg').innerText(), 'Metin çıkarıldı; 0 kişisel bilgi işaretlendi. Sarı işaretleri kontrol edip "Benzerini oluştur"a basın.');
+  t.diagnostic(`dev-sayfa.pdf: ${Date.now() - bas} ms`);
   await page.evaluate(() => { document.getElementById('bgMsg').textContent = ''; });
   await page.setInputFiles('#bgFile', { name: 'binlerce.pdf', mimeType: 'application/pdf', buffer: F.cokSayfaliPdf(5000) });
-  await page.waitForFunction(() => /Metin çıkarıldı|okunamadı/.test(document.getElementById('bgMsg').textContent), null, { timeout: 60000 });
+  await page.waitForFunction(() => /Metin çıkarıldı|okunamadı/.test((document.getElementById('bgMsg') || {}).textContent || ''), null, { timeout: 60000 });
   assert.match(await page.locator('#bgMsg').innerText(), /^Metin çıkarıldı/);
   const okunan = await page.locator('#bgMark').innerText();
   assert.equal((okunan.match(/Sayfa metni/g) || []).length, 15, `fifteen pages are read:\n${okunan}`);

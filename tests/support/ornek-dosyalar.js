@@ -120,17 +120,17 @@ function exifEkle(jpeg, yon) {
 }
 
 // A PDF of `n` pages, each sharing one content stream (small however many pages it declares).
-function cokSayfaliPdf(n) {
+function cokSayfaliPdf(n, { kutu = '0 0 612 792', metinsiz = false } = {}) {
   const parca = [];
   let pdf = '%PDF-1.4\n';
   const nesne = (no, govde) => { parca[no] = pdf.length; pdf += `${no} 0 obj\n${govde}\nendobj\n`; };
-  const akis = 'BT /F1 12 Tf 72 720 Td (Sayfa metni burada yer alir ve her sayfada ayni sekilde okunur.) Tj ET';
+  const akis = metinsiz ? '0 0 m' : 'BT /F1 12 Tf 72 720 Td (Sayfa metni burada yer alir ve her sayfada ayni sekilde okunur.) Tj ET';
   nesne(1, '<< /Type /Catalog /Pages 2 0 R >>');
   const kids = Array.from({ length: n }, (_, i) => `${5 + i} 0 R`).join(' ');
   nesne(2, `<< /Type /Pages /Kids [${kids}] /Count ${n} >>`);
   nesne(3, `<< /Length ${akis.length} >>\nstream\n${akis}\nendstream`);
   nesne(4, '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>');
-  for (let i = 0; i < n; i++) nesne(5 + i, '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 3 0 R /Resources << /Font << /F1 4 0 R >> >> >>');
+  for (let i = 0; i < n; i++) nesne(5 + i, '<< /Type /Page /Parent 2 0 R /MediaBox [${kutu}] /Contents 3 0 R /Resources << /Font << /F1 4 0 R >> >> >>');
   const xref = pdf.length;
   pdf += `xref\n0 ${5 + n}\n0000000000 65535 f \n`;
   for (let i = 1; i < 5 + n; i++) pdf += String(parca[i]).padStart(10, '0') + ' 00000 n \n';
