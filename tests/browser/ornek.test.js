@@ -60,7 +60,10 @@ test('a guidance form adapted from the school\'s Word form: profile in place, ed
   await page.evaluate(() => sel('rehber_veli_gorusme'));
   const kutu = page.locator('.ek20');
   await kutu.waitFor();
-  assert.equal(await page.evaluate(() => document.querySelector('.ek20').nextElementSibling.id), 'dform', 'the box stands right before the form');
+  assert.deepEqual(await page.evaluate(() => {
+    const kutu = document.querySelector('.ek20');
+    return [kutu.previousElementSibling.id, !!(kutu.compareDocumentPosition(document.getElementById('dform')) & Node.DOCUMENT_POSITION_FOLLOWING)];
+  }), ['msg', true], 'the box stands after the message area, before the form');
   assert.match(await kutu.innerText(), /Kendi örneğimden uyarla \(PDF \/ Word \/ Excel\)/);
 
   // Keyboard only: the load button opens the file chooser.

@@ -214,7 +214,11 @@ kancalar.ekle("formAcildi", function (t, F, ortam) {
   var form = ortam && ortam.form;
   if (!t || !form || form.id !== "dform" || !form.parentNode) return;
   if (BAYRAKLAR.some(function (b) { return t[b]; })) return;
-  form.before(uyKutu("zv_" + t.id, t.baslik));
+  // The box stands as if the shell had drawn it with the form: after the message area, before
+  // what other modules' handlers of this point put above the form (they run in their own order).
+  var kutu = uyKutu("zv_" + t.id, t.baslik), once = form.previousElementSibling;
+  while (once && once.id !== "msg") once = once.previousElementSibling;
+  if (once) once.after(kutu); else form.before(kutu);
 });
 
 export const EK20 = {
