@@ -312,6 +312,12 @@ test('hostile files: each refused with its message, storage unchanged, the page 
     assert.equal(await page.evaluate(() => 1 + 1), 2);
     t.diagnostic(`${ad}: ${Date.now() - bas} ms`);
   }
+  // A scanned PDF (no text layer) is named as such here, and nothing is stored.
+  await secici.setInputFiles({ name: 'taranmis.pdf', mimeType: 'application/pdf', buffer: F.cokSayfaliPdf(2, { metinsiz: true }) });
+  await page.waitForFunction(() => /bulunamadı/.test(document.querySelector('.ek20durum').textContent));
+  assert.equal(await durum.innerText(), 'Dosyada okunabilir metin bulunamadı (taranmış PDF olabilir). Excel ya da metinli PDF deneyin.');
+  assert.deepEqual(await depo(page), once);
+
   // Thousands of pages cost the ten that are read; a sheet declaring a million rows gives 60.
   for (const [ad, bayt, desen] of [
     ['binlerce.pdf', F.cokSayfaliPdf(5000), /^✓ binlerce\.pdf: 0 alan, 9 madde uyarlandı\./],
