@@ -111,7 +111,7 @@ function ui(w, c) {
   ]));
 
   var gonder = h("button", { id: "bgGonder", type: "button" }, "Benzerini oluştur");
-  w.appendChild(h("div", { "class": "bgbar noprint" }, [gonder, h("p", { text: "ⓘ " + CUBUK })]));
+  w.appendChild(h("div", { "class": "bgbar noprint" }, [gonder, h("p", { text: CUBUK })]));
   var taslakAlani = h("div", { "class": "bgtaslak" });
   w.appendChild(taslakAlani);
 
