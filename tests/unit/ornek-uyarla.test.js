@@ -175,9 +175,25 @@ test('zipDosya, docxOku and docxText: stored, deflated, random bytes, no documen
     if (typeof oku === 'string' && metin) assert.equal(m, metin, ad); else assert.ok(m.includes(metin), `${ad}: ${JSON.stringify(m)}`);
   }
   // The bomb costs the limit, not its 300 MB: inflation stops as soon as the output passes it.
-  const bas = process.memoryUsage().rss;
-  await window.T.zipGirisi(bayt(F.bombaDocx()), 'word/document.xml').catch(() => {});
-  assert.ok(process.memoryUsage().rss - bas < 200 * 1048576);
+  // The browser's stream is wrapped to count what it unpacks.
+  const Gercek = window.DecompressionStream;
+  let uretilen = 0;
+  window.DecompressionStream = class {
+    constructor(bicim) {
+      const d = new Gercek(bicim);
+      this.writable = d.writable;
+      this.readable = d.readable.pipeThrough(new TransformStream({ transform(c, k) { uretilen += c.length; k.enqueue(c); } }));
+    }
+  };
+  try {
+    const sinir = 8 * 1048576;
+    const hata = await window.T.zipGirisi(bayt(F.bombaDocx()), 'word/document.xml', sinir).then(() => null, e => e);
+    assert.equal(hata && hata.kod, 'buyuk');
+    assert.ok(uretilen > sinir && uretilen < sinir + 16 * 1048576, `${uretilen} bytes unpacked`);
+    uretilen = 0;
+    const iyi = await window.T.zipGirisi(bayt(F.zip([{ name: 'a', data: Buffer.alloc(2 * 1048576, 0x41), method: 8 }])), 'a', sinir);
+    assert.equal(iyi.length, 2 * 1048576);
+  } finally { window.DecompressionStream = Gercek; }
   assert.equal(await E.zipDosya(bayt(stored), 'word/document.xml').then(x => x.slice(0, 5)), '<?xml');
 });
 
