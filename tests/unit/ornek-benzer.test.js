@@ -162,10 +162,19 @@ test('the screen on a Word sample: marks reviewed, a hidden name never stored, n
   assert.equal($('bgMark').querySelectorAll('.bgm')[1].textContent, '0532 614 27 93');
   assert.match($('bgInfo').textContent, /^2 bilgi işaretlendi \(1 tanesini siz açtınız\)\./);
   $('bgMark').querySelectorAll('.bgm')[1].dispatchEvent(new window.KeyboardEvent('keydown', { key: ' ', bubbles: true }));
+  // By keyboard: a word selected in the text editor is hidden in the whole text.
+  $('bgDuzenle').click();
+  assert.equal($('bgDuzenle').textContent, 'Düzenlemeyi bitir');
+  const bas = $('bgText').value.indexOf('Dönem');
+  $('bgText').setSelectionRange(bas, bas + 'Dönem'.length);
+  $('bgSecGizle').click();
+  assert.equal($('bgMsg').textContent, '"Dönem" metnin tamamında gizlendi.');
+  assert.equal($('bgDuzenle').textContent, 'Metni elle düzenle');
+  assert.ok(!$('bgMark').textContent.includes('Dönem') && $('bgMark').textContent.includes('[GİZLİ]'));
   $('bgGonder').click();
   const kayit = window.localStorage.getItem('zv_ozb_deneme');
   assert.ok(kayit, $('bgMsg').textContent);
-  for (const s of ['Kemal', 'Yıldırım', '0532', '614']) assert.ok(!kayit.includes(s), `${s} stored: ${kayit}`);
+  for (const s of ['Kemal', 'Yıldırım', '0532', '614', 'Dönem']) assert.ok(!kayit.includes(s), `${s} stored: ${kayit}`);
   assert.equal($('bgMsg').textContent, 'Veli toplantısı olarak tanındı; yeni taslak hazır. Taslak bu bilgisayarda hazırlandı, kontrol ediniz.');
   assert.ok($('doc').textContent.includes('Sayın …… toplantıya katıldı.'));
   assert.ok($('doc').textContent.includes('<img src=x onerror="window.__xss=1">'));

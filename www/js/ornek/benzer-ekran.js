@@ -69,9 +69,13 @@ function ui(w, c) {
   }
   // The button keeps the focus where it is, so the selection in the text survives the press.
   secGizle.addEventListener("mousedown", function (e) { e.preventDefault(); });
+  // A selection made with the keyboard in the text editor counts too: editing ends, then the
+  // selected words are hidden in the whole text.
   secGizle.addEventListener("click", function () {
-    var secim = metin(window.getSelection && window.getSelection()).trim();
+    var secim = duzenleniyor ? editor.value.slice(editor.selectionStart, editor.selectionEnd).trim()
+      : metin(window.getSelection && window.getSelection()).trim();
     if (secim.length < 2) { mesaj("Önce gizlenecek kelimeyi metinde seçin.", true); return; }
+    if (duzenleniyor) { duzenlemeyiBitir(); duzenle.focus(); }
     isaret.ekstra.push(secim);
     yenidenIsaretle(isaret);
     isaretYenile();
