@@ -126,6 +126,7 @@ import "./rehber/tedbir-surec-belge.js";
 import "./rehber/tedbir-alanlari.js";
 import "./rehber/tedbir-plan.js";
 import "./rehber/tedbir-surec.js";
+import "./kitaplik/kitaplik.js";
 import { kabukAdimlari } from "./kabuk/kabuk-adimlari.js";
 import { genelAramayiBaslat } from "./kabuk/genel-arama-kaynak.js";
 import { temayiBaslat } from "./kabuk/tema.js";
