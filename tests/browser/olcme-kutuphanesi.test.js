@@ -221,3 +221,110 @@ test('a counsellor\'s walk: no bundle, import, search, rubric, delete, newer bun
   await ikinci.waitForFunction(() => document.querySelector('#okSonuclar').textContent === 'Eşleşme bulunamadı.');
   assert.deepEqual(errors, []);
 });
+
+// A bundle with every hostile but readable thing: markup in texts, a javascript: link, a page
+// number as a string, a book count as a string.
+function kotuPaket() {
+  const zararli = '<img src=x onerror="window.__xss=1">';
+  return {
+    seedVersion: 'odsgm-kotu-1', sourceList: 'javascript:window.__xss=4', bookCount: '36',
+    books: [{
+      id: 'odsgm_kotu5', title: zararli + 'Kötü Kılavuz', fileName: 'kotu5.pdf', grade: '5', course: '<b>Fen</b>', pageCount: 4,
+      indexedPages: 2, status: 'indexed', url: 'javascript:window.__xss=2',
+      summary: { kind: 'extractive', from: 'x', items: [{ n: 1, name: zararli + 'Etkinlik', page: 1, theme: '<i>Tema</i>', outcomes: [zararli] }] },
+      pages: [{ p: '3', t: 'dize numaralı sayfa ışık' }, { p: 1, t: '<script>window.__xss=3</script> zararsız metin ' + zararli }],
+    }],
+  };
+}
+const gz = o => zlib.gzipSync(Buffer.from(typeof o === 'string' ? o : JSON.stringify(o)));
+function kesik() { return paketV1.subarray(0, paketV1.length - 40); }
+function kimlikli(id) { return gz({ seedVersion: 'x', books: [{ id, title: 'Başlık', pages: [{ p: 1, t: 'metin metin metin' }] }] }); }
+const REDLER = () => [
+  ['plain JSON', Buffer.from(JSON.stringify(kotuPaket())), 'Dosya bir kılavuz paketi değil (gzip ile sıkıştırılmış değil).'],
+  ['truncated', kesik(), 'Paket dosyası eksik ya da bozuk (sıkıştırılmış veri yarıda kesiliyor).'],
+  ['inflating past the cap', zlib.gzipSync(Buffer.alloc(65 * 1024 * 1024, 0x20), { level: 9 }), 'Paket açıldığında 64 MB sınırını aşıyor; kaydedilmedi.'],
+  ['not JSON', gz('<html>merhaba</html>'), 'Paketin içeriği okunamadı (JSON değil).'],
+  ['wrong shape', gz({ seedVersion: 'x', books: 'hepsi' }), 'Paketin yapısı beklenen biçimde değil: kitap listesi yok.'],
+  ['a kitap_ id', kimlikli('kitap_1_abc'), 'Paketteki kitap kimliği geçersiz: “kitap_1_abc” (yalnızca odsgm_ ile başlayan resmî kimlikler).'],
+  ['a __proto__ id', gz('{"books":[{"id":"__proto__","title":"x","pages":[]}]}'), 'Paketteki kitap kimliği geçersiz: “__proto__” (yalnızca odsgm_ ile başlayan resmî kimlikler).'],
+  ['a repeated id', gz({ books: [{ id: 'odsgm_mat5', title: 'a', pages: [] }, { id: 'odsgm_mat5', title: 'b', pages: [] }] }), 'Pakette aynı kitap iki kez var: odsgm_mat5.'],
+];
+
+async function kotuPaketiDenetle(page, errors) {
+  const s = await depo(page);
+  const kotu = s.books.find(b => b.id === 'odsgm_kotu5');
+  assert.equal(kotu.url, undefined, 'a javascript: link is not stored');
+  assert.deepEqual(s.pages.filter(p => p.bookId === 'odsgm_kotu5').map(p => p.page), [1], 'a page numbered "3" is skipped');
+  assert.equal(s.seed.sourceList, 'javascript:window.__xss=4', 'stored, never shown');
+  await sekme(page, 'Kitaplarım');
+  const satir = page.locator('.ok-kitap', { hasText: 'Kötü Kılavuz' });
+  assert.equal(await satir.locator('strong').innerText(), '<img src=x onerror="window.__xss=1">Kötü Kılavuz');
+  assert.equal(await satir.locator('button', { hasText: 'PDF’yi aç' }).count(), 0);
+  await satir.locator('button', { hasText: 'Özet' }).click();
+  await page.waitForSelector('.ok-ozet');
+  assert.match(await page.locator('.ok-ozet').innerText(), /<img src=x onerror="window.__xss=1">Etkinlik/);
+  assert.match(await ara(page, 'zararsız'), /<script>window.__xss=3<\/script> zararsız metin/);
+  assert.doesNotMatch(await page.locator('#work').innerText(), /javascript:/);
+  assert.equal(await page.evaluate(() => window.__xss), undefined, 'nothing from the bundle ran');
+  assert.equal(await page.locator('#work img, #work script, #work b, #work i').count(), 0);
+  assert.deepEqual(errors, []);
+}
+
+test('hostile bundle files: each refused with its message and the stores unchanged, or read as text', async t => {
+  await hazirla();
+  const { page, errors } = await ac(t);
+  await kutuphaneyiAc(page);
+  await paketAktar(page, path.join(klasor, 'v1.json.gz'));
+  const once = await depo(page);
+  for (const [ad, bayt, ileti] of REDLER()) {
+    const dosya = path.join(klasor, 'kotu.json.gz');
+    fs.writeFileSync(dosya, bayt);
+    assert.equal(await paketAktar(page, dosya), 'Paket aktarılamadı: ' + ileti, ad);
+    assert.equal(await hataMi(page), true, ad);
+    assert.deepEqual(await depo(page), once, `${ad}: the stores are unchanged`);
+  }
+  const dosya = path.join(klasor, 'kotu.json.gz');
+  fs.writeFileSync(dosya, gz(kotuPaket()));
+  assert.equal(await paketAktar(page, dosya), 'Kılavuz paketi aktarıldı (odsgm-kotu-1): 1 kitap, 1 sayfa kaydedildi.');
+  assert.equal(await page.locator('.ok-kart', { hasText: 'Kütüphane durumu' }).locator('p').innerText(),
+    '3 / 2 ODSGM kılavuzu hazır yüklü. Ek PDF isteğe bağlı.', 'a bookCount "36" leaves the target as the last bundle set it');
+  await kotuPaketiDenetle(page, errors);
+});
+
+test('the bundle served beside the page: seeded at start, refused whole when hostile, never over an imported one', async t => {
+  await hazirla();
+  const sun = bayt => guncellemeKur(o.launcher.dataDir, { dosyalar: { 'olcme-kitaplar.json.gz': bayt } });
+
+  await sun(paketV1);
+  let a = await ac(t);
+  await a.page.waitForFunction(() => window.ZV_OLCME_KUTUPHANE.ensureSeed().then(() => true));
+  await kutuphaneyiAc(a.page);
+  assert.equal(await durum(a.page), '2 / 2 ODSGM kılavuzu hazır yüklü. Ek PDF isteğe bağlı.');
+  let s = await depo(a.page);
+  assert.deepEqual([s.books.length, s.pages.length, s.seed.kaynak], [2, 5, 'paket']);
+  assert.ok(s.books.every(b => b.preload === true && b.source === 'odsgm-preload' && b.addedAt === '2026-11-24T00:00:00.000Z'));
+  // The user imports a newer bundle; the served one no longer replaces it.
+  assert.match(await paketAktar(a.page, path.join(klasor, 'v2.json.gz')), /2 kitap, 4 sayfa kaydedildi\.$/);
+  const iceAktarilan = await depo(a.page);
+  await a.page.reload();
+  await a.page.waitForFunction(() => document.documentElement.dataset.hazir === '1');
+  await kutuphaneyiAc(a.page);
+  assert.deepEqual(await depo(a.page), iceAktarilan);
+  assert.equal(await hataMi(a.page), false);
+
+  for (const [ad, bayt, ileti] of REDLER().filter(r => ['truncated', 'a __proto__ id', 'not JSON'].includes(r[0]))) {
+    await sun(bayt);
+    const b = await ac(t);
+    await kutuphaneyiAc(b.page);
+    assert.equal(await durum(b.page), `Hazır kılavuzlar yüklenemedi: ${ileti} Elle PDF ekleyebilirsiniz.`, ad);
+    assert.equal(await hataMi(b.page), true);
+    assert.deepEqual((await depo(b.page)).books, [], `${ad}: nothing written`);
+    assert.equal(await b.page.locator('.ok-panel h3', { hasText: 'Ek kılavuz PDF’si ekle (isteğe bağlı)' }).count(), 1, 'imports stay possible');
+    await b.context.close();
+  }
+
+  await sun(gz(kotuPaket()));
+  const c = await ac(t);
+  await kutuphaneyiAc(c.page);
+  await kotuPaketiDenetle(c.page, c.errors);
+});
