@@ -37,8 +37,13 @@ export function ara(dizin, sorgu, sinif) {
     var puan = puanla(s.katli, sozcukler);
     if (puan > 0) sonuclar.push({ kitap: b, sayfa: s.kayit, puan: puan, katli: s.katli });
   });
+  // Thousands of pages may match: the titles are put in Turkish order once, and pages compare ranks.
+  var sira = Object.create(null);
+  Object.keys(dizin.kitap).map(function (id) { return dizin.kitap[id]; })
+    .sort(function (a, b) { return sirala(a.title, b.title); })
+    .forEach(function (b, i, liste) { sira[b.id] = i > 0 && sirala(liste[i - 1].title, b.title) === 0 ? sira[liste[i - 1].id] : i; });
   sonuclar.sort(function (a, b) {
-    return b.puan - a.puan || sirala(a.kitap.title, b.kitap.title) || a.sayfa.page - b.sayfa.page;
+    return b.puan - a.puan || sira[a.kitap.id] - sira[b.kitap.id] || a.sayfa.page - b.sayfa.page;
   });
   return { sozcukler: sozcukler, sonuclar: sonuclar };
 }

@@ -2,6 +2,7 @@ import { h } from "../kabuk/kabuk.js";
 import { ensureSeed } from "./tohum.js";
 import { all, getMeta } from "./depo.js";
 import { statusLine } from "./sayac.js";
+import { dizinHazirla } from "./okuma.js";
 import { kitaplarSekmesi } from "./ekran-kitaplar.js";
 import { aramaSekmesi } from "./ekran-ara.js";
 import { taslakSekmesi } from "./ekran-taslak.js";
@@ -59,6 +60,7 @@ export function ekranCiz(w) {
   w.appendChild(panel);
   ekran.durum("ODSGM kılavuzları yükleniyor…");
   ekran.hazir = ensureSeed(function (metin) { ekran.durum(metin); }).then(function () {
+    dizinHazirla();
     return Promise.resolve(ekran.goster(ekran.sekme)).then(ekran.durumuYenile);
   }, function (e) {
     ekran.durum("Hazır kılavuzlar yüklenemedi: " + e.message + " Elle PDF ekleyebilirsiniz.", true);

@@ -1,3 +1,4 @@
+import { ZV } from "../kabuk/nesneler.js";
 import { sel } from "../kabuk/kabuk.js";
 import { ekranTablosu, katalog, baslangic } from "../kabuk/index.js";
 import { dbName } from "./depo.js";
@@ -26,8 +27,17 @@ export var ZV_OLCME_KUTUPHANE = { open: open, version: "1.0.2", ensureSeed: ensu
 Object.defineProperty(ZV_OLCME_KUTUPHANE, "dbName", { enumerable: true, get: dbName });
 window.ZV_OLCME_KUTUPHANE = ZV_OLCME_KUTUPHANE;
 
-baslangic.ekle({ ad: "olcmeKutuphanesi", sonra: ["anaEkran"], is: function () {
+// Reading a full bundle takes the main thread for a while: it starts once the first screen is up
+// and the browser is idle (a screen opened earlier starts it itself and waits for it).
+function tohumla() {
   ensureSeed().catch(function (e) {
     if (window.console) window.console.warn("Ölçme kütüphanesi: hazır kılavuzlar yüklenemedi:", e && e.message);
+  });
+}
+
+baslangic.ekle({ ad: "olcmeKutuphanesi", sonra: ["anaEkran"], is: function () {
+  ZV.hazir.then(function () {
+    if (typeof window.requestIdleCallback === "function") window.requestIdleCallback(tohumla, { timeout: 2000 });
+    else setTimeout(tohumla, 200);
   });
 } });
