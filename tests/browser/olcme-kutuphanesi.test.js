@@ -233,6 +233,9 @@ function kotuPaket() {
       indexedPages: 2, status: 'indexed', url: 'javascript:window.__xss=2',
       summary: { kind: 'extractive', from: 'x', items: [{ n: 1, name: zararli + 'Etkinlik', page: 1, theme: '<i>Tema</i>', outcomes: [zararli] }] },
       pages: [{ p: '3', t: 'dize numaralı sayfa ışık' }, { p: 1, t: '<script>window.__xss=3</script> zararsız metin ' + zararli }],
+    }, {
+      id: 'odsgm_iyi6', title: 'Bağlantılı Kılavuz', grade: '6', course: 'Türkçe', url: 'https://yayinci.example/iyi6.pdf',
+      pages: [{ p: 1, t: 'Bağlantılı kılavuzun tek sayfası.' }],
     }],
   };
 }
@@ -266,6 +269,15 @@ async function kotuPaketiDenetle(page, errors) {
   assert.match(await ara(page, 'zararsız'), /<script>window.__xss=3<\/script> zararsız metin/);
   assert.doesNotMatch(await page.locator('#work').innerText(), /javascript:/);
   assert.equal(await page.evaluate(() => window.__xss), undefined, 'nothing from the bundle ran');
+  // An http(s) link opens in a new window that cannot reach back into the page.
+  await sekme(page, 'Kitaplarım');
+  await page.context().route('https://yayinci.example/**', r => r.fulfill({ contentType: 'text/html', body: '<title>PDF</title>' }));
+  const [pencere] = await Promise.all([page.context().waitForEvent('page'),
+    page.locator('.ok-kitap', { hasText: 'Bağlantılı Kılavuz' }).locator('button', { hasText: 'PDF’yi aç' }).click()]);
+  await pencere.waitForLoadState('domcontentloaded');
+  assert.equal(pencere.url(), 'https://yayinci.example/iyi6.pdf');
+  assert.equal(await pencere.evaluate(() => window.opener), null);
+  await pencere.close();
   assert.equal(await page.locator('#work img, #work script, #work b, #work i').count(), 0);
   assert.deepEqual(errors, []);
 }
@@ -285,9 +297,9 @@ test('hostile bundle files: each refused with its message and the stores unchang
   }
   const dosya = path.join(klasor, 'kotu.json.gz');
   fs.writeFileSync(dosya, gz(kotuPaket()));
-  assert.equal(await paketAktar(page, dosya), 'Kılavuz paketi aktarıldı (odsgm-kotu-1): 1 kitap, 1 sayfa kaydedildi.');
+  assert.equal(await paketAktar(page, dosya), 'Kılavuz paketi aktarıldı (odsgm-kotu-1): 2 kitap, 2 sayfa kaydedildi.');
   assert.equal(await page.locator('.ok-kart', { hasText: 'Kütüphane durumu' }).locator('p').innerText(),
-    '3 / 2 ODSGM kılavuzu hazır yüklü. Ek PDF isteğe bağlı.', 'a bookCount "36" leaves the target as the last bundle set it');
+    '4 / 2 ODSGM kılavuzu hazır yüklü. Ek PDF isteğe bağlı.', 'a bookCount "36" leaves the target as the last bundle set it');
   await kotuPaketiDenetle(page, errors);
 });
 

@@ -99,7 +99,7 @@ test('status line and bar', () => {
 });
 
 test('file-name titles', () => {
-  for (const [ad, baslik] of [['mat5.pdf', 'mat5'], ['Fen__Bilimleri--5.PDF', 'Fen Bilimleri 5'], ['  a _ b .pdf', 'a b .pdf'.replace(' .pdf', '')],
+  for (const [ad, baslik] of [['mat5.pdf', 'mat5'], ['Fen__Bilimleri--5.PDF', 'Fen Bilimleri 5'], ['  a _ b .pdf', 'a b'],
     ['rapor.pdf.pdf', 'rapor.pdf'], ['ölçme-kılavuzu', 'ölçme kılavuzu']]) {
     assert.equal(metin.dosyaAdiKoku(ad), baslik, ad);
   }
