@@ -28,6 +28,7 @@ const { pct, median } = require('./olcum.js');
 
 const KITAPLIK = path.join(__dirname, '..', 'www', 'js', 'kitaplik');
 const arama = esModul(path.join(KITAPLIK, 'arama.js'));
+const { katla } = esModul(path.join(KITAPLIK, 'metin.js'));
 const REPS = Number(process.env.REPS || 5);
 const SORGULAR = [
   ['ışık', ''], ['gölge', '5'], ['değerlendirme', ''], ['kesir', '6'],
@@ -69,16 +70,20 @@ function dugumAramasi(paket, beklenen) {
   const dizin = arama.dizinKur(books, pages);
   satirlar.push(['library (fold, no index)', performance.now() - t0, heap() - h0, q => arama.ara(dizin, q[0], q[1]).sonuclar.map(r => r.sayfa.id)]);
   h0 = heap(); t0 = performance.now();
-  const mini = new MiniSearch({ fields: ['text'], storeFields: ['bookId'], processTerm: t => t.toLocaleLowerCase('tr-TR') });
+  // The peers get the library's folding, so what differs is only words against substrings; both
+  // combine the query's words with OR, as the library's score does.
+  const mini = new MiniSearch({ fields: ['text'], storeFields: ['bookId'], processTerm: t => katla(t) });
   mini.addAll(pages);
   satirlar.push(['MiniSearch 7.2.0', performance.now() - t0, heap() - h0,
     q => mini.search(q[0], { filter: r => !q[1] || grade[r.bookId] === q[1] }).map(r => r.id)]);
   h0 = heap(); t0 = performance.now();
-  const flex = new FlexSearch.Document({ document: { id: 'id', index: ['text'], tag: ['grade'] }, tokenize: 'strict', encoder: 'Normalize' });
-  for (const p of pages) flex.add({ id: p.id, text: p.text, grade: grade[p.bookId] });
+  const flex = new FlexSearch.Document({ document: { id: 'id', index: ['text'] }, tokenize: 'strict', encoder: 'Normalize' });
+  for (const p of pages) flex.add({ id: p.id, text: katla(p.text) });
   satirlar.push(['FlexSearch 0.8.212', performance.now() - t0, heap() - h0, q => {
-    const r = flex.search(q[0], { limit: 10000, ...(q[1] ? { tag: { grade: q[1] } } : {}) });
-    return [...new Set(r.flatMap(x => x.result))];
+    // The grade is filtered after the search: FlexSearch's tag filter with suggest returned only a
+    // small part of the pages here.
+    const r = flex.search(katla(q[0]), { limit: 10000, suggest: true });
+    return [...new Set(r.flatMap(x => x.result))].filter(id => !q[1] || grade[id.split(':')[0]] === q[1]);
   }]);
   console.log('Search in node over the same 5,204 pages (index time, heap growth, p95 per query, share of the library\'s pages found):');
   for (const [ad, sure, bellek, bul] of satirlar) {

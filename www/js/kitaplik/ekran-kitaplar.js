@@ -28,7 +28,7 @@ function kitapDugmeleri(b, ekran, ozetli) {
   if (adres) liste.push(dugme("PDF’yi aç", function () { window.open(adres, "_blank", "noopener,noreferrer"); }));
   liste.push(dugme("Sil", function () {
     if (!window.confirm("Bu kitabı ve indeksini silmek istiyor musunuz?")) return;
-    delBook(b.id).then(function () { return ekran.goster("kitaplar", { durumuKoru: true }); })
+    delBook(b.id).then(function () { return ekran.goster("kitaplar"); })
       .then(ekran.durumuYenile, function (e) { ekran.durum(e.message, true); });
   }, "ok-dugme ok-sil"));
   return h("div", { "class": "ok-dugmeler" }, liste);
@@ -83,7 +83,7 @@ export function kitaplarSekmesi(panel, ekran, secenek) {
     var books = r[0], paketYok = !(r[1] && r[1].version);
     var istenen = secenek.kitap ? books.filter(function (b) { return b.id === secenek.kitap; })[0] : null;
     if (istenen) { ayrinti(panel, istenen, ekran); return; }
-    var yenile = function () { return ekran.goster("kitaplar", { durumuKoru: true }); };
+    var yenile = function () { return ekran.goster("kitaplar"); };
     panel.appendChild(paketKarti(ekran, yenile));
     panel.appendChild(pdfKarti(ekran, yenile));
     var cubuk = h("progress", { "class": "ok-cubuk", max: "100", value: String(Math.round(ilerlemeYuzde(books))), "aria-label": "ODSGM kılavuzları" });

@@ -64,7 +64,7 @@ export function ekranCiz(w) {
     return Promise.resolve(ekran.goster(ekran.sekme)).then(ekran.durumuYenile);
   }, function (e) {
     ekran.durum("Hazır kılavuzlar yüklenemedi: " + e.message + " Elle PDF ekleyebilirsiniz.", true);
-    return ekran.goster("kitaplar", { durumuKoru: true });
+    return ekran.goster("kitaplar");
   });
   return ekran;
 }

@@ -1,5 +1,5 @@
 import { islem, getMeta, putMany, sayfalariSil, degisimIsle, DILIM } from "./depo.js";
-import { paketiAc, VARSAYILAN_SURUM } from "./paket-denetimi.js";
+import { paketiAc } from "./paket-denetimi.js";
 import { hedefKoy } from "./sayac.js";
 
 // Seeding: the bundle served beside the page (olcme-kitaplar.json.gz) or a bundle file the user
@@ -122,4 +122,3 @@ export function paketDosyasiniAktar(dosya, onProgress) {
   });
 }
 
-export { VARSAYILAN_SURUM };
