@@ -15,6 +15,7 @@ const { oturumAc } = require('../support/oturum.js');
 const { guncellemeKur } = require('../support/guncelleme.js');
 const { kilavuzSeti, pdfYaz, yarisi, METIN_SAYFASI, ETKINLIK_SAYFASI, TARANMIS } = require('../support/kilavuz-pdf.js');
 const { paketle } = require('../../tools/olcme-paketi.js');
+const { axeCheck } = require('../support/axe.js');
 
 const o = oturumAc(test);
 const PROFIL = { zv_profil_v1: JSON.stringify({ ad: 'Ayşe Yılmaz', okul: 'Gazi Ortaokulu', brans: 'Rehber Öğretmen' }) };
@@ -130,6 +131,7 @@ test('a counsellor\'s walk: no bundle, import, search, rubric, delete, newer bun
   assert.deepEqual(kartlar.map(k => k.replace(/ Dersi Sınıf İçi.*Kitabı/, '')), ['Kaynak: 5. Sınıf Fen Bilimleri, s. 1', 'Kaynak: 5. Sınıf Matematik, s. 1', 'Kaynak: 5. Sınıf Fen Bilimleri, s. 2'],
     'both words (score 2) before one ("Işığın" does not hold "isik")');
   assert.match(bulunan, /Işık ve Gölge Öğrenciler ışık kaynağının/);
+  await axeCheck(page, 'the search tab with results');
   assert.match(await ara(page, 'karınca yuvası'), /Sayfa 3/, 'a word only the scanned page holds');
   assert.equal(await ara(page, 'ışık', '8'), 'Eşleşme bulunamadı.');
   await ara(page, 'ışık', '');
@@ -151,6 +153,7 @@ test('a counsellor\'s walk: no bundle, import, search, rubric, delete, newer bun
   assert.equal((taslak.match(/^ {3}(Başlangıç \(1\)|Gelişmekte \(2\)|Yeterli \(3\)|İleri \(4\)) – /mg) || []).length, 16);
   assert.match(taslak, /\n- 5\. Sınıf Fen Bilimleri Dersi .* \(5\. sınıf, Fen Bilimleri\), s\. 1: Işık ve Gölge/);
   assert.doesNotMatch(taslak, /Matematik/, 'the course keeps other books out');
+  await axeCheck(page, 'the drafting tab with a draft');
 
   await sekme(page, 'Kitaplarım');
   page.once('dialog', d => { assert.equal(d.message(), 'Bu kitabı ve indeksini silmek istiyor musunuz?'); d.accept(); });
@@ -193,6 +196,7 @@ test('a counsellor\'s walk: no bundle, import, search, rubric, delete, newer bun
   const taranmis = s.books.find(b => b.title === 'taranmis kilavuz');
   assert.deepEqual([taranmis.status, taranmis.indexedPages, s.pages.filter(p => p.bookId === taranmis.id).length], ['image_only', 0, 0]);
   assert.match(taranmis.id, /^kitap_\d{13}_[0-9a-z]{1,6}$/);
+  await axeCheck(page, 'the library tab with books');
 
   // The page's own PDF reading gives the builder's texts: the same PDF imported here and built there.
   await page.setInputFiles('#okDosya', [pdf.fen5v2]);
@@ -281,6 +285,22 @@ async function kotuPaketiDenetle(page, errors) {
   assert.equal(await page.locator('#work img, #work script, #work b, #work i').count(), 0);
   assert.deepEqual(errors, []);
 }
+
+test('a browser without IndexedDB: the screen says so and stays usable', async t => {
+  const { page, errors } = await ac(t);
+  await page.evaluate(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+  await kutuphaneyiAc(page);
+  await page.waitForFunction(() => document.querySelector('.ok-durum').textContent === 'Bu tarayıcı IndexedDB desteklemiyor.');
+  assert.equal(await hataMi(page), true);
+  await sekme(page, 'Etkinlik / Ölçme Aracı');
+  await page.selectOption('#okTSinif', '6');
+  await page.fill('#okTDers', 'Türkçe');
+  await page.fill('#okTKonu', 'Okuma');
+  await page.locator('#okTaslakDugme').click();
+  await page.waitForSelector('#okTaslak:not(:empty)');
+  assert.equal(await page.locator('#okTaslak').innerText(), 'Taslak oluşturulamadı: Bu tarayıcı IndexedDB desteklemiyor.');
+  assert.deepEqual(errors, []);
+});
 
 test('hostile bundle files: each refused with its message and the stores unchanged, or read as text', async t => {
   await hazirla();

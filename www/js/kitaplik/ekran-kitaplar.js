@@ -78,23 +78,32 @@ function ayrinti(panel, b, ekran) {
   panel.appendChild(ozetKarti(b));
 }
 
+// The import cards are drawn at once, so importing stays possible whatever the reading of the
+// store gives; the status card and the list follow when the books are read.
 export function kitaplarSekmesi(panel, ekran, secenek) {
-  return Promise.all([all("books"), getMeta("seed").catch(function () { return null; })]).then(function (r) {
-    var books = r[0], paketYok = !(r[1] && r[1].version);
-    var istenen = secenek.kitap ? books.filter(function (b) { return b.id === secenek.kitap; })[0] : null;
-    if (istenen) { ayrinti(panel, istenen, ekran); return; }
-    var yenile = function () { return ekran.goster("kitaplar"); };
+  var yenile = function () { return ekran.goster("kitaplar"); };
+  var liste = h("div", { "class": "ok-liste" });
+  if (!secenek.kitap) {
     panel.appendChild(paketKarti(ekran, yenile));
     panel.appendChild(pdfKarti(ekran, yenile));
+    panel.appendChild(liste);
+  }
+  return Promise.all([all("books"), getMeta("seed").catch(function () { return null; })]).then(function (r) {
+    var books = r[0], paketYok = !(r[1] && r[1].version);
+    if (secenek.kitap) {
+      var istenen = books.filter(function (b) { return b.id === secenek.kitap; })[0];
+      if (istenen) { ayrinti(panel, istenen, ekran); return; }
+      return ekran.goster("kitaplar");
+    }
     var cubuk = h("progress", { "class": "ok-cubuk", max: "100", value: String(Math.round(ilerlemeYuzde(books))), "aria-label": "ODSGM kılavuzları" });
-    panel.appendChild(h("div", { "class": "ok-kart" }, [h("h3", { text: "Kütüphane durumu" }),
+    liste.appendChild(h("div", { "class": "ok-kart" }, [h("h3", { text: "Kütüphane durumu" }),
       h("p", { text: statusLine(books, paketYok) }), cubuk]));
     if (!books.length) {
-      panel.appendChild(h("div", { "class": "ok-kart", text: "Henüz kitap yok. Kılavuz paketini ya da ODSGM PDF’lerini yukarıdan ekleyebilirsiniz." }));
+      liste.appendChild(h("div", { "class": "ok-kart", text: "Henüz kitap yok. Kılavuz paketini ya da ODSGM PDF’lerini yukarıdan ekleyebilirsiniz." }));
       return;
     }
     books.sort(function (a, b) { return tr(a.grade || "", b.grade || "") || tr(a.course || "", b.course || "") || tr(a.title, b.title); });
-    panel.appendChild(h("div", { "class": "ok-kart" }, [h("h3", { text: "Kitaplar" }),
+    liste.appendChild(h("div", { "class": "ok-kart" }, [h("h3", { text: "Kitaplar" }),
       h("ul", { "class": "ok-kitaplar" }, books.map(function (b) { return kitapSatiri(b, ekran); }))]));
   }).catch(function (e) { ekran.durum(e.message, true); });
 }
