@@ -58,12 +58,18 @@ export function paketiYaz(paket, seed, kaynak, onProgress) {
       });
     }, Promise.resolve());
   }).then(function () {
+    // A guide deleted while the pages were being written is kept in the list.
     return islem(["meta"], "readwrite", function (tx) {
-      tx.objectStore("meta").put({
-        id: "seed", version: paket.seedVersion, removed: removed,
-        bookCount: paket.bookCount || paket.books.length, pageCount: paket.pageCount,
-        activityCount: paket.activityCount, sourceList: paket.sourceList, kaynak: kaynak
-      });
+      var meta = tx.objectStore("meta"), istek = meta.get("seed");
+      istek.onsuccess = function () {
+        var simdi = istek.result && Array.isArray(istek.result.removed) ? istek.result.removed : [];
+        meta.put({
+          id: "seed", version: paket.seedVersion,
+          removed: removed.concat(simdi.filter(function (id) { return removed.indexOf(id) < 0; })),
+          bookCount: paket.bookCount || paket.books.length, pageCount: paket.pageCount,
+          activityCount: paket.activityCount, sourceList: paket.sourceList, kaynak: kaynak
+        });
+      };
       degisimIsle(tx);
     });
   }).then(function () { return ozet; });
