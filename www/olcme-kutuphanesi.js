@@ -1,1 +1,1 @@
-// Reserves the name of a root script of the page; nothing is built here yet. To come: Measurement library: offline store and search of classroom assessment guide books.
+// Reserves the name of a root script of the page; the measurement library is the modules under js/kitaplik/, imported by js/main.js.

@@ -18,6 +18,7 @@ const SIDEBAR = [
   ['Özel Eğitim', ['evde_takip', 'evde_rapor', 'deo_program', 'deo_izleme', 'deo_veli']],
   ['Yazı Şablonları', ['yazi']],
   ['Mevzuat', ['mevzuat']],
+  ['Ölçme ve Değerlendirme', ['zv_olcme_kutuphanesi']],
   ['Kurs ve Egzersiz', ['ev_dyk', 'ev_egzersiz']],
   ['Öğrenci', ['ev_odul', 'ev_olay']],
   ['Sınıf Listeleri ve Kayıtlar', ['zv_siniflar', 'zv_kayitlar', 'kfn_rapor', 'kfn_yedek']],

@@ -137,6 +137,7 @@ import "./rehber/hedef-veri.js";
 import "./rehber/hedef.js";
 import "./rehber/hedef-ekrani.js";
 import "./rehber/erehberlik-ekrani.js";
+import "./kitaplik/kitaplik.js";
 import { kabukAdimlari } from "./kabuk/kabuk-adimlari.js";
 import { genelAramayiBaslat } from "./kabuk/genel-arama-kaynak.js";
 import { temayiBaslat } from "./kabuk/tema.js";
