@@ -17,10 +17,18 @@ function icerikVar(w) {
   return [].some.call(w.childNodes, function (n) { return !kutuMu(n) && n.textContent.trim() && n.textContent.trim() !== "Nasıl çalışır?"; });
 }
 
+// A step with every name in «…» isolated: a name carrying a direction override (a document's
+// title is the user's text) cannot turn the words of the step around it.
+function adim(metin) {
+  return h("li", {}, metin.split(/(«[^«»]*»)/).map(function (p) {
+    return /^«[^«»]*»$/.test(p) ? h("bdi", { text: p }) : p;
+  }));
+}
+
 export function kutuYap(id, adimlar) {
   return h("details", { "class": "nasil-kutu noprint", "data-nasil": id }, [
     h("summary", { "class": "nasil-baslik", text: "Nasıl çalışır?" }),
-    h("div", { "class": "nasil-govde" }, h("ol", {}, adimlar.slice(0, 7).map(function (a) { return h("li", { text: a }); })))
+    h("div", { "class": "nasil-govde" }, h("ol", {}, adimlar.slice(0, 7).map(adim)))
   ]);
 }
 
