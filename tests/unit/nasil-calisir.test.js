@@ -155,5 +155,5 @@ test('a hostile own document name shows as text in its box', async () => {
   assert.equal(kutu.querySelector('img'), null);
   assert.ok(kutu.querySelector('li').textContent.includes(`«${ad}»`), kutu.querySelector('li').textContent);
   // The name sits in an isolate of its own: its override does not turn the step's words around.
-  assert.deepEqual([...kutu.querySelector('li').querySelectorAll('bdi')].map(b => b.textContent), [`«${ad}»`]);
+  assert.deepEqual([...kutu.querySelector('li').querySelectorAll('bdi')].map(b => b.textContent), [ad]);
 });

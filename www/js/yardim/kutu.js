@@ -20,9 +20,11 @@ function icerikVar(w) {
 // A step with every name in «…» isolated: a name carrying a direction override (a document's
 // title is the user's text) cannot turn the words of the step around it.
 function adim(metin) {
-  return h("li", {}, metin.split(/(«[^«»]*»)/).map(function (p) {
-    return /^«[^«»]*»$/.test(p) ? h("bdi", { text: p }) : p;
-  }));
+  var parcalar = [];
+  metin.split(/«([^«»]*)»/).forEach(function (p, i) {
+    if (i % 2) parcalar.push("«", h("bdi", { text: p }), "»"); else parcalar.push(p);
+  });
+  return h("li", {}, parcalar);
 }
 
 export function kutuYap(id, adimlar) {
