@@ -80,7 +80,7 @@ test('every screen of the sidebar and the header: one box first, three steps or 
   assert.deepEqual(errors, []);
 });
 
-test('no serious or critical accessibility fault in the four themes: home, a form, the letters', { timeout: 120000 }, async t => {
+test('no serious or critical accessibility fault in the four themes: home, a form, the letters, a tool', { timeout: 120000 }, async t => {
   const { page, errors } = await openApp(t, o.browser, o.launcher, { stored: PROFIL });
   for (const tema of ['acik', 'koyu', 'yk', 'eokul']) {
     await page.selectOption('#wqTema', tema);
@@ -94,6 +94,9 @@ test('no serious or critical accessibility fault in the four themes: home, a for
     await page.evaluate(() => window.sel('yazi'));
     await page.waitForTimeout(100);
     await axeCheck(page, `the letters (${tema})`);
+    await page.evaluate(() => window.sel('kfn_risk'));
+    await page.waitForTimeout(100);
+    await axeCheck(page, `a step-by-step tool (${tema})`);
   }
   assert.deepEqual(errors, []);
 });
