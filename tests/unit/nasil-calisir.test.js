@@ -96,7 +96,7 @@ test('fixed lists: 3 to 7 steps; a sidebar screen\'s first step names its catalo
     if (BASLIK[id]) { assert.equal(a[0], `Üstteki «${BASLIK[id]}» düğmesine tıkla.`); continue; }
     if (id === 'home') continue;
     const t = window.ZV.get(id);
-    // Screens still to come name the title their Part gives.
+    // Screens this build does not have yet name the title they will carry.
     const baslik = t ? t.baslik : /«(.*)»/.exec(a[0])[1];
     assert.equal(a[0], `Soldan «${baslik}»${yonelme(baslik)} tıkla.`, id);
   }
