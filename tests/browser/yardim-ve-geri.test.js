@@ -62,9 +62,19 @@ test('every screen of the sidebar and the header: one box first, three steps or 
       const kutular = [...w.children].filter(c => c.matches('details.nasil-kutu'));
       const kutu = kutular[0];
       const adimlar = [...kutu.querySelectorAll('.nasil-govde li')].map(l => l.textContent);
-      const kopya = document.body.cloneNode(true);
-      kopya.querySelectorAll('.nasil-kutu, template, script').forEach(k => k.remove());
-      return { sayi: kutular.length, ilk: w.firstElementChild === kutu, id: kutu.dataset.nasil, sinif: kutu.className, adimlar, metin: kopya.textContent };
+      // The names the page shows: each button's, label's, heading's and link's own text (marks
+      // hidden from assistive technology left out), and a field label's first line of text.
+      const topla = t => t.replace(/\s+/g, ' ').trim();
+      const gorunen = el => topla([...el.childNodes].map(n => n.nodeType === 3 ? n.data
+        : n.nodeType === 1 && n.getAttribute('aria-hidden') !== 'true' && !n.matches('select, textarea, input') ? gorunen(n) : '').join(''));
+      const adlar = new Set();
+      for (const el of document.querySelectorAll('button, label, h1, h2, h3, h4, a, [role=button]')) {
+        if (el.closest('.nasil-kutu')) continue;
+        adlar.add(gorunen(el));
+        const ilk = [...el.childNodes].find(n => n.nodeType === 3 && n.data.trim());
+        if (ilk) adlar.add(topla(ilk.data));
+      }
+      return { sayi: kutular.length, ilk: w.firstElementChild === kutu, id: kutu.dataset.nasil, sinif: kutu.className, adimlar, adlar: [...adlar] };
     });
     const ad = `${alan} ${secici} (${r.id})`;
     assert.equal(r.sayi, 1, ad);
@@ -73,7 +83,7 @@ test('every screen of the sidebar and the header: one box first, three steps or 
     assert.ok(r.adimlar.length >= 3 && r.adimlar.length <= 7, `${ad}: ${r.adimlar.length}`);
     if (!FIXED.includes(r.id)) continue;
     sabitGorulen.add(r.id);
-    for (const [, ad2] of r.adimlar.join(' ').matchAll(/«([^»]+)»/g)) assert.ok(r.metin.includes(ad2), `${ad}: «${ad2}» is not on the screen`);
+    for (const [, ad2] of r.adimlar.join(' ').matchAll(/«([^»]+)»/g)) assert.ok(r.adlar.includes(ad2), `${ad}: «${ad2}» is not on the screen`);
   }
   // The fixed screens this build has (the target bank and the e-Rehberlik screens are still to come).
   assert.deepEqual([...sabitGorulen].sort(), FIXED.filter(id => !['kfn_hedef', 'kfn_erehberlik'].includes(id)).sort());

@@ -86,7 +86,7 @@ test('screen ids: privacy, profile, home and account by their heading, else the 
 test('fixed lists: 3 to 7 steps; a sidebar screen\'s first step names its catalogue title with its dative', async () => {
   const { window } = await openPage({ stored: { zv_profil_v1: PROFILE } });
   const { sabitAdimlar, yonelme } = yardim();
-  const BASLIK = { profil: 'Profilim', gizlilik: 'Gizlilik', hesap: '☁ Hesap' };
+  const BASLIK = { profil: 'Profilim', gizlilik: 'Gizlilik' };
   const ids = ['profil', 'gizlilik', 'hesap', 'home', 'yazi', 'mevzuat', 'kfn_hedef', 'kfn_erehberlik', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal',
     'kfn_dt_plan', 'kfn_dt_surec', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk'];
   for (const id of ids) {
@@ -94,6 +94,7 @@ test('fixed lists: 3 to 7 steps; a sidebar screen\'s first step names its catalo
     assert.ok(a.length >= 3 && a.length <= 7, id);
     for (const s of a) assert.match(s, /^\S.*[.]$/, `${id}: ${s}`);
     if (BASLIK[id]) { assert.equal(a[0], `Üstteki «${BASLIK[id]}» düğmesine tıkla.`); continue; }
+    if (id === 'hesap') { assert.match(a[0], /^Üstteki ☁ işaretli hesap düğmesine tıkla/); continue; }
     if (id === 'home') continue;
     const t = window.ZV.get(id);
     // Screens this build does not have yet name the title they will carry.

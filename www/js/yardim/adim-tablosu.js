@@ -20,7 +20,7 @@ export const ADIMLAR = {
     "Çalışmaya dönmek için soldaki listeden bir bölüm seç " + TELEFON + "."
   ],
   hesap: [
-    "Üstteki «☁ Hesap» düğmesine tıkla.",
+    "Üstteki ☁ işaretli hesap düğmesine tıkla (hesabın yoksa «☁ Hesapsız (yalnız bu cihaz)» yazar, varsa e-posta adresin).",
     "Okulunun ya da ilçenin hesap hizmeti varsa adresini «Hesap hizmetinin adresi» alanına yaz ve «Adresi kaydet»e tıkla.",
     "E-posta adresin ve parolanla giriş yap ya da yeni hesap aç; verilerin cihazların arasında eşitlenir.",
     "Hesap istemiyorsan bu ekranı kapat ve hesapsız devam et; uygulama hesapsız da tam çalışır."
