@@ -159,3 +159,27 @@ test('header marks: the logo first in the title, the brand label last, once; the
   const cases = [[{ yayinci: 'Işık Yayınları' }, 'Pergelim · Işık Yayınları'], [{ yayinci: '  ' }, 'Pergelim'], [{ yayinci: 5 }, 'Pergelim'], [{}, 'Pergelim'], [undefined, 'Pergelim']];
   for (const [paket, want] of cases) assert.equal(markaMetni(paket), want, JSON.stringify(paket));
 });
+
+test('a sidebar entry, then a button inside its screen, then back: the sidebar entry is opened again and nothing further', async () => {
+  const { window, doc, baslik, sablon, git } = await sayfa();
+  sablon('Resmî Yazı ve Dilekçe Şablonları').click();
+  assert.equal(baslik(), 'Yazı Şablonları');
+  const mektup = [...doc.querySelectorAll('#work button')].find(b => b.textContent.trim() === 'İzin Dilekçesi (Öğretmen)');
+  mektup.click();
+  await ilerle(window, 60);
+  assert.equal(baslik(), 'İzin Dilekçesi (Öğretmen)');
+  assert.equal(window.WQ.derinlik(), 2);
+  const tiklanan = [];
+  doc.addEventListener('click', e => tiklanan.push(e.target.textContent.trim()), true);
+  git({ wq: 1 });
+  // Only the sidebar entry is pressed (the letters screen then shows what its entry shows).
+  assert.deepEqual(tiklanan, ['Resmî Yazı ve Dilekçe Şablonları']);
+  await ilerle(window, 100);
+  assert.equal(window.WQ.derinlik(), 1, 'the replay adds no entry');
+  // Forward again: the sidebar entry, then the letter inside it when its button is there.
+  tiklanan.length = 0;
+  git({ wq: 2 });
+  assert.equal(tiklanan[0], 'Resmî Yazı ve Dilekçe Şablonları');
+  assert.equal(baslik(), 'İzin Dilekçesi (Öğretmen)');
+  assert.equal(window.WQ.derinlik(), 2);
+});
