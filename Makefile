@@ -7,9 +7,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 APT_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	g++-mingw-w64-x86-64-posix wine wine64 \
 	chromium xvfb poppler-utils iproute2 tesseract-ocr-tur \
-	libreoffice-writer-nogui libreoffice-calc-nogui unzip fonts-liberation2
+	libreoffice-writer-nogui libreoffice-calc-nogui unzip fonts-liberation2 hunspell hunspell-tr
 # fonts-liberation2: the documents name Times New Roman (and the charts Arial); with it every Debian
 # machine sets them in the same metric-compatible fonts, whatever other fonts it has.
+# hunspell-tr: the unit test of the masking's name lists checks the certain names against it.
 BENCH_PACKAGES := wrk nginx-light curl
 SERVICE_PACKAGES := cmake make g++ libboost-dev libgtest-dev googletest \
 	pkg-config postgresql postgresql-common libpqxx-dev libsodium-dev nlohmann-json3-dev curl

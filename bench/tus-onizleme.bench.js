@@ -5,7 +5,8 @@
 // something while the catalogue is still small. The support room follow-up form is measured twice,
 // typing into its pupil field: once as it is and once with 200 KB stored in its observation field
 // (a long text pasted once), so that a large value elsewhere in a form is seen not to slow typing;
-// the two are quoted as a ratio. The target is one frame (16 ms).
+// the two are quoted as a ratio. The course plan is measured with about 120 course days and an
+// outcome table of the full size. The target is one frame (16 ms).
 'use strict';
 const { startLauncher } = require('../tests/support/launcher.js');
 const { launchBrowser } = require('../tests/support/browser.js');
@@ -124,6 +125,29 @@ async function measure(page, id, stored, fieldName) {
     const koyu = { ...ilk, ...koyuOlcum };
     report(koyu, ', theme "koyu"');
     console.log(`  against the light theme, median: ${(pct(koyu.ms, 50) / pct(ilk.ms, 50)).toFixed(2)}×, p95: ${(pct(koyu.ms, 95) / pct(ilk.ms, 95)).toFixed(2)}×; class changes outside the preview while typing: ${passlar}`);
+    // The course plan: an İYEP course on four weekdays over the default dates (about 120 course
+    // days, printed in the plan, the attendance sheet and the monitoring table), its outcomes
+    // looked up in an outcome table of the full size (208 entries of 24 outcomes; the shipped
+    // table states no outcomes yet, so a made-up one of that size stands in), typing its module.
+    const kurs = await page.evaluate(() => !!(window.ZVX.ui && window.ZVX.ui.dykUI));
+    if (kurs) {
+      await page.evaluate(() => {
+        const liste = [];
+        for (let i = 0; i < 208; i++) {
+          const s = String(i % 12 + 1);
+          const d = i === 5 ? 'Ortaokul Matematik Dersi' : 'Ölçüm Dersi ' + (i + 1);
+          liste.push({ d, s: i === 5 ? '6' : s, un: [0, 1, 2].map(u => ({ a: 'Ünite ' + (u + 1), h: 20,
+            o: Array.from({ length: 8 }, (_, k) => ['ÖD.' + s + '.' + (u + 1) + '.' + (k + 1) + '.', 'Öğrenme çıktısı metni ' + (k + 1) + ', birkaç sözcükten oluşan bir cümle.']) })) });
+        }
+        window.TYMMK.liste.splice(0, window.TYMMK.liste.length, ...liste);
+      });
+      const hafta = ['Pazartesi', 'Salı', 'Çarşamba', 'Perşembe'].map(gun => ({ gun, saat: 2, baslangic: '15:00', bitis: '16:20' }));
+      const r = await measure(page, 'ev_dyk', { tur: 'İYEP', ders: 'Matematik', sinif: '6', hafta, ogrenciler: 'Ali Veli | 6-A | 12\nAyşe Demir | 6-A | 15' }, 'modul');
+      const satir = await page.evaluate(() => [document.querySelectorAll('#doc tr').length, window.ZVX.ui.dykBuild({}, window.DEPO.okuNesne('zv_f_ev_dyk', {})).filter(b => b.t === 'table').length]);
+      r.title = `Kurs planı, ${satir[1]} tables of ${satir[0]} rows`;
+      report(r);
+      console.log(`  against ${olculen[0].title}, median: ${(pct(r.ms, 50) / pct(olculen[0].ms, 50)).toFixed(2)}×`);
+    }
     const kucuk = await measure(page, 'deo_izleme', { gozlem: 'Derse katılımı arttı.' }, 'ogr');
     report(kucuk, ', observation of one line');
     const buyuk = await measure(page, 'deo_izleme', { gozlem: buyukDeger() }, 'ogr');

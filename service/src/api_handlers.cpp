@@ -70,8 +70,10 @@ Response tooManyAttempts(std::int64_t wait, std::string_view text = text::kTooMa
 
 }  // namespace
 
+// The text in `message` too, where the page's suggestion fill (and any reader of
+// {message}) looks; the account screens read `error`.
 Response jsonError(int status, std::string_view text) {
-  Response response = jsonAnswer({{"error", text}});
+  Response response = jsonAnswer({{"error", text}, {"message", text}});
   response.status = status;
   return response;
 }

@@ -30,7 +30,7 @@ Response notFound() {
   Response response;
   response.status = 404;
   response.set("Content-Type", "application/json; charset=utf-8");
-  response.setBody(nlohmann::json{{"error", text::kFileNotFound}}.dump());
+  response.setBody(nlohmann::json{{"error", text::kFileNotFound}, {"message", text::kFileNotFound}}.dump());
   return response;
 }
 

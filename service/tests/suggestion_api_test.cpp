@@ -97,6 +97,32 @@ TEST(SuggestionApi, AnyOtherShapeIsRefusedWholeWithATurkishMessage) {
   EXPECT_EQ(request(service.port(), "GET", kPath).status, 405);
 }
 
+TEST(SuggestionApi, TheRoutersOwnRefusalsCarryTheirTurkishTextInMessage) {
+  ServiceProcess service(testOptions());  // --max-body=65536
+  const Headers asJson = {{"Content-Type", "application/json"}};
+  const std::string big = validBody().dump() + std::string(12000, ' ');
+  struct Case {
+    const char* name;
+    Answer answer;
+    int status;
+    std::string text;
+  } cases[] = {
+      {"an unknown path", request(service.port(), "POST", "/api/evrak/yok", "{}", asJson), 404,
+       "Böyle bir adres yok."},
+      {"GET", request(service.port(), "GET", kPath), 405, "Bu adres bu yöntemle kullanılamaz."},
+      {"not JSON", request(service.port(), "POST", kPath, validBody().dump(), {{"Content-Type", "text/plain"}}),
+       415, "İstek JSON biçiminde gönderilmeli."},
+      {"too large", request(service.port(), "POST", kPath, big, asJson), 413, "İstek çok büyük."},
+      {"a missing data file", request(service.port(), "GET", "/data/yok.json"), 404, "Dosya bulunamadı."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.answer.status, c.status) << c.name;
+    const auto body = c.answer.json();
+    EXPECT_EQ(body.value("message", ""), c.text) << c.name << ": " << c.answer.body;
+    EXPECT_EQ(body.value("error", ""), c.text) << c.name << ": the account screens read error";
+  }
+}
+
 TEST(SuggestionApi, DesktopOriginsArePreflightedAndOthersRefused) {
   ServiceProcess service(testOptions());
   for (std::string origin : {"http://127.0.0.1:47431", "http://localhost:47435"}) {

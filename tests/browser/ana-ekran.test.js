@@ -228,7 +228,7 @@ test('search opens every matching category, shows when nothing matches and resto
   const state = () => page.evaluate(() => [...document.querySelectorAll('#cats .cat')].map(c =>
     c.querySelector('button').textContent.trim() + (c.querySelector('ul').classList.contains('hidden') ? ' kapalı' : ' açık')));
   const before = await state();
-  assert.ok(before.includes('Veli (1) − açık') && before.includes('Rehberlik (8) + kapalı'), before.join(' | '));
+  assert.ok(before.includes('Veli (1) − açık') && before.includes('Rehberlik (10) + kapalı'), before.join(' | '));
   await page.locator('#q').fill('VELİ');
   // The interview record matches through its choices ("Veli talebi"); the fixture's form only through a
   // field label, which is not searched.

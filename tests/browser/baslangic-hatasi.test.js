@@ -53,7 +53,7 @@ const CASES = [
   {
     name: 'the counsellor tools\' registration',
     modul: 'rehber/rehber-araclari.js', islev: 'function kanca() {\n', adim: 'surumKancasi',
-    eksik: ['kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec'],
+    eksik: ['kfn_rapor', 'kfn_yedek', 'kfn_hedef', 'kfn_erehberlik', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec'],
     acilan: { zv_siniflar: 'Sınıf Listelerim (e-Okul / Çizelgeci)', ev_bep: 'BEP / ZEP Planı' },
   },
   {

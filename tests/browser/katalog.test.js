@@ -11,8 +11,9 @@ const SIDEBAR = [
   ['Kurul ve Komisyonlar', ['rpd_karar', 'omy', 'psiko', 'rpd']],
   ['Veli', ['veli_onam', 'veli', 'veli_davet', 'veli_imza']],
   ['Rehberlik', ['rehber_ogrenci_gorusme', 'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi',
-    'rehber_gozlem', 'rehber_rpd_yonlendirme', 'sinif_rehberlik', 'ev_rehber_yilsonu', 'kfn_bireysel', 'kfn_aylik', 'kfn_sosyometri', 'kfn_risk', 'kfn_icmal',
-    'kfn_dt_plan', 'kfn_dt_surec']],
+    'rehber_gozlem', 'rehber_rpd_yonlendirme', 'sinif_rehberlik', 'ev_rehber_yilsonu', 'kfn_bireysel', 'kfn_aylik', 'kfn_sosyometri', 'kfn_risk', 'kfn_hedef',
+    'kfn_erehberlik', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec']],
+  ['Projeler', ['etw_rapor', 'proj_p4006', 'proj_petw', 'proj_perasmus', 'proj_pokul']],
   ['BEP', ['bep', 'ev_bep', 'ev_kaynastirma', 'bep_zep']],
   ['Özel Eğitim', ['evde_takip', 'evde_rapor', 'deo_program', 'deo_izleme', 'deo_veli']],
   ['Yazı Şablonları', ['yazi']],
@@ -34,7 +35,7 @@ test('the sidebar lists this edition\'s categories in order, each with its templ
   ]));
   assert.deepEqual(sidebar, SIDEBAR);
   // Each header counts its entries; the home screen's buttons follow the same order.
-  assert.equal(await page.locator('#cats button[data-kat="Rehberlik"]').innerText(), 'Rehberlik (15) +');
+  assert.equal(await page.locator('#cats button[data-kat="Rehberlik"]').innerText(), 'Rehberlik (17) +');
   const home = await page.locator('#homeCats button').allInnerTexts();
   assert.deepEqual(home.map(s => s.replace(/\s*\(\d+\)\s*$/, '')), SIDEBAR.map(([kat]) => kat));
   assert.deepEqual(errors, []);

@@ -2,13 +2,14 @@
 // meets it: no address yet, then the address set in the panel, a profile and a form holding personal
 // data, the button pressed: the request carries none of it, no cookie and no sign-in, and only the
 // empty fields fill. The second host after a closed port and after a 404; offline nothing is sent.
-// A stand-in answers only what the real service never does (a 500 with a message, a 503 not JSON).
+// A signed-in device sends its sign-in token nowhere with it. A stand-in answers only what the
+// real service never does (a 500 with a message, a 503 not JSON).
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { hesapOturumu, cihaz, adresKaydet } = require('../support/hesap.js');
+const { hesapOturumu, cihaz, adresKaydet, girisYap, yeniEposta, oku } = require('../support/hesap.js');
 
 const o = hesapOturumu(test);
 const ID = 'ev_rehber_yilsonu';
@@ -78,6 +79,43 @@ test('a new user: no address sends nothing; with the address the empty fields fi
   assert.ok(kayit.veli && kayit.oneri);
   assert.match(await page.textContent('#doc'), /Sınıf rehberlik planındaki etkinlikler haftalık olarak uygulandı\./);
   assert.equal(await page.$eval('#evMz button.evOner', b => b.textContent), 'Doldur / Öner');
+  await d.context.close();
+});
+
+test('a signed-in device: the suggestion request carries no token, no cookie and none of the personal texts', async () => {
+  const d = await cihaz(o, { stored: { zv_profil_v1: PROFIL } });
+  const { page } = d;
+  await adresKaydet(page, o.service.url);
+  const kayit = await girisYap(page, yeniEposta('oneri'), 'Rehber.2026!', { button: '#jxReg' });
+  assert.equal(kayit.status, 200);
+  const token = JSON.parse(await oku(page, 'jx_acct')).token;
+  assert.ok(token && token.length >= 32, 'signed in');
+
+  await formAc(page);
+  const form = '#dform';
+  await page.fill(`${form} [name=sorun]`, DUSMANCA);
+  for (const satir of ["Ayşe Yılmaz'ın velisiyle görüşüldü.", 'ELİF YILMAZ, Okul No: 245, Adres: Çiçek Sok. 5']) {
+    await page.focus(`${form} [data-lw=veli] .lwadd`);
+    await page.keyboard.press('Enter');
+    await page.keyboard.type(satir);
+  }
+  const istek = page.waitForRequest(r => r.url().endsWith(YOL) && r.method() === 'POST');
+  await bas(page);
+  const r = await istek;
+  assert.equal(await mesaj(page), '2 alan dolduruldu. Öneri hizmetinin önerisi, kontrol ediniz.');
+  const headers = await r.allHeaders();
+  assert.equal(headers.authorization, undefined);
+  assert.equal(headers.cookie, undefined);
+  const giden = r.url() + JSON.stringify(headers) + r.postData();
+  for (const gizli of [token, 'Ayşe', 'Yılmaz', 'YILMAZ', 'ELİF', '0532', '12345678901', 'ayse.yilmaz', '245', 'Çiçek',
+    'Atatürk', 'Mehmet', 'Demir', 'Ankara', 'Çankaya']) {
+    assert.ok(!giden.includes(gizli), `${gizli === token ? 'the token' : gizli} left with the suggestion request`);
+  }
+  assert.deepEqual(JSON.parse(r.postData()).alanlar.map(a => [a.k, a.dolu]), [['yapilan', false], ['veli', true], ['sorun', true], ['oneri', false]]);
+  const f = JSON.parse(await oku(page, 'zv_f_' + ID));
+  assert.equal(f.sorun, DUSMANCA);
+  assert.match(f.veli, /^Ayşe Yılmaz'ın velisiyle/);
+  assert.ok(f.yapilan && f.oneri);
   await d.context.close();
 });
 

@@ -24,20 +24,9 @@ e("zumre", "Toplantı Tutanakları", "Zümre Toplantısı Tutanağı");
 e("rpd_karar", "Kurul ve Komisyonlar", "Rehberlik ve Psikolojik Danışma Hizmetleri Yürütme Komisyonu Kararı");
 e("yillik", "Yıllık Plan", "Yıllık Ders Planı");`;
 
-const TOOLS = `import { KFN } from "./kabuk/nesneler.js";
-import { durum } from "./kabuk/kabuk.js";
-function ekran(ad) {
-  return function (id) {
-    const w = document.getElementById("work");
-    w.textContent = "";
-    const h = document.createElement("h2");
-    h.textContent = ad + " ekranı";
-    w.appendChild(h);
-    durum.cur = { id: id };
-  };
-}
-function kayit(id, kat) { return { id: id, kat: kat, baslik: id, kaynak: "", alan: [], zvx: true, build: function () { return []; } }; }
-KFN.arac(kayit("kfn_hedef", "Rehberlik"), ekran("Hedef bankası"), false);`;
+// The counsellor tools (the target bank among them) register through their own modules; the
+// fixture only checks that a module added before the composition root's start takes part.
+const TOOLS = `export const araclarDenemesi = true;`;
 
 // The fixture stands in for the whole shared catalogue: the engine's own template families stay out.
 // The tools' fixture registers with the counsellor tools before their start-up step runs.
@@ -91,8 +80,8 @@ const PROFILE = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu' };
 
 test('the shipped package keeps its categories, its listed ids and own documents, and renames a header with a logo', async t => {
   const { page, state } = await boot(t, { paket: SHIPPED, profile: PROFILE });
-  assert.deepEqual(state.ids, ['gorusme', 'veli_top', 'rpd_karar', 'ev_bep', 'bep_zep', 'kfn_bireysel',
-    'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_rapor',
+  assert.deepEqual(state.ids, ['gorusme', 'veli_top', 'rpd_karar', 'ev_bep', 'bep_zep', 'ev_egzersiz', 'ev_dyk', 'kfn_bireysel',
+    'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_erehberlik', 'kfn_rapor',
     'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec', 'oz_kendi1']);
   assert.deepEqual([...state.listed].sort(), [...state.ids].sort(), 'the category list shows the filtered catalogue');
   assert.equal(state.header, 'Kuzeyfeni v1.1.7');
@@ -101,9 +90,9 @@ test('the shipped package keeps its categories, its listed ids and own documents
   assert.equal(await page.locator('header h1 img:not(#wqLogo)').count(), 1, 'the logo stays');
   // The home screen was redrawn after the edition hook, so its count includes the edition's tools.
   assert.match(state.work, /^Hoş geldiniz\n/);
-  assert.match(state.work, /\n18 şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\./);
-  assert.deepEqual(await page.locator('#homeCats button').allTextContents(), ['Rehberlik (9)', 'Veli (1)',
-    'Kurul ve Komisyonlar (1)', 'BEP (2)', 'Sınıf Listeleri ve Kayıtlar (4)', 'Yıllık Plan (1)']);
+  assert.match(state.work, /\n21 şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\./);
+  assert.deepEqual(await page.locator('#homeCats button').allTextContents(), ['Rehberlik (10)', 'Veli (1)',
+    'Kurul ve Komisyonlar (1)', 'BEP (2)', 'Kurs ve Egzersiz (2)', 'Sınıf Listeleri ve Kayıtlar (4)', 'Yıllık Plan (1)']);
 });
 
 test('a filtered id leaves the open screen as it was and says so in the error style', async t => {
@@ -144,12 +133,12 @@ test('the class-teacher edition drops the counsellor tools and the excluded ids;
   const { page, state } = await boot(t, { paket, profile: PROFILE });
   // The main screen's two calendar entries belong to "Tüm Evraklar", one of the default categories.
   assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'rpd_karar', 'ev_bep', 'bep_zep',
-    'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk', 'kfn_rapor',
-    'kfn_yedek', 'oz_kendi1']);
+    'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk', 'kfn_erehberlik',
+    'kfn_rapor', 'kfn_yedek', 'oz_kendi1']);
   assert.deepEqual([...state.listed].sort(), [...state.ids].sort());
   assert.equal(state.header, 'Sınıf Kuzeyfeni v2.0');
   assert.equal(state.title, 'Sınıf Kuzeyfeni');
-  assert.match(state.work, /\n15 şablon hazır\./);
+  assert.match(state.work, /\n16 şablon hazır\./);
   await page.evaluate(() => sel('gorusme'));
   await page.evaluate(() => sel('kfn_icmal'));
   assert.equal(await page.locator('#work h2').textContent(), 'Öğrenci Görüşme Formu');
@@ -160,7 +149,7 @@ test('any edition other than "sinif" counts as the counsellor edition', async t 
   const paket = paketMetni({ ad: 'Kuzeyfeni', surum: '1.1.7', tur: 'Sinif', katlar: ['Rehberlik'], idler: [], haric: ['kfn_dt_plan'] });
   const { state } = await boot(t, { paket });
   assert.deepEqual(state.ids, ['gorusme', 'kfn_bireysel', 'kfn_aylik', 'kfn_sosyometri', 'kfn_risk',
-    'kfn_hedef', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_surec', 'oz_kendi1']);
+    'kfn_hedef', 'kfn_erehberlik', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_surec', 'oz_kendi1']);
   assert.match(state.work, /^Hoş geldiniz! 1 dakikada başlayın\.\n[^]*\nProfilim\n/,
     'an incomplete profile opens the profile form, which the hooks leave alone');
 });
@@ -168,8 +157,8 @@ test('any edition other than "sinif" counts as the counsellor edition', async t 
 test('without a package record nothing is filtered or renamed', async t => {
   const { state } = await boot(t, { paket: '// Bu pakette kayıt yok.\nexport const ZV_PAKET = undefined;\n', profile: PROFILE });
   assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar',
-    'yillik', 'ev_bep', 'bep_zep', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
-    'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan',
+    'yillik', 'ev_bep', 'bep_zep', 'ev_egzersiz', 'ev_dyk', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
+    'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_erehberlik', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan',
     'kfn_dt_surec', 'oz_kendi1']);
   assert.equal(state.header, 'Tebeşirim v0.9');
   assert.equal(state.title, 'Kuzeyfeni');

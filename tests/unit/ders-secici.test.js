@@ -10,7 +10,7 @@ const { pencere, basla, KOK } = require('../support/modul.js');
 const PROFILE = { ad: 'Ayşe Kaya', brans: 'Rehberlik', okul: 'Işık Ortaokulu', mudur: 'Mehmet Öz' };
 const plain = x => JSON.parse(JSON.stringify(x));
 
-// The page with a course table in place (the plan tools' table, when the page holds one).
+// The page with a course table in place of the curriculum table (none: an empty one).
 const DERSLER = [
   { d: 'Ortaokul Fen Bilimleri Dersi Öğretim Programı', s: 5, alan: '' },
   { d: 'Fen Bilimleri', s: 6, alan: '' },
@@ -21,7 +21,7 @@ const DERSLER = [
 async function sayfa({ now = '2026-12-16T10:00:00', stored = {}, tablo = DERSLER } = {}) {
   return basla(pencere([KOK], {
     now, stored: { zv_profil_v1: PROFILE, ...stored },
-    hazirla: w => { if (tablo) w.TYMMK = { liste: tablo }; },
+    degistir: { 'js/plan/tymmk.js': `export const TYMMK = { liste: ${JSON.stringify(tablo || [])} };\nwindow.TYMMK = TYMMK;\n` },
   }));
 }
 

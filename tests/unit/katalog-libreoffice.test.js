@@ -15,7 +15,8 @@ const { katla, pdfMetni } = require('../support/pdf-metni.js');
 const ENGINE_IDS = [
   'rpd_karar', 'veli_onam', 'veli', 'veli_davet', 'veli_imza',
   'rehber_ogrenci_gorusme', 'rehber_veli_gorusme', 'rehber_ev_ziyareti', 'rehber_aile_bilgi', 'rehber_gozlem',
-  'rehber_rpd_yonlendirme', 'sinif_rehberlik', 'bep', 'omy', 'psiko', 'rpd',
+  'rehber_rpd_yonlendirme', 'sinif_rehberlik', 'etw_rapor', 'bep', 'omy', 'psiko', 'rpd',
+  'proj_p4006', 'proj_petw', 'proj_perasmus', 'proj_pokul',
   'evde_takip', 'evde_rapor', 'deo_program', 'deo_izleme', 'deo_veli',
   'ev_rehber_yilsonu', 'ev_bep', 'ev_kaynastirma', 'ev_dyk', 'ev_egzersiz', 'ev_odul', 'ev_olay',
 ];

@@ -44,6 +44,26 @@ test('temizle: every personal item of a hostile text is gone, its label in place
     ['Sıra\tÖğrenci No\tSınıf\n1\t312\t7-A', ['312'], ['[NO]']],
     ['Okul numarası listesi\n1. 312 devamsız\n2. 418 izinli', ['312', '418'], ['[NO]']],
     ['Sayın Mehmet Demir\r\nTel: 0532 123 45 67\rOkul No: 245', ['Mehmet', '0532', '245'], ['[KİŞİ]', '[TEL]', '[NO]']],
+    // Names with suffixes, in capitals (İ and I), in lower case, in prose, after cues and list cues, in tables.
+    ["Ayşe'nin velisi aradı.", ['Ayşe'], ["[KİŞİ]'nin"]],
+    ['Ayşe’nin dosyası incelendi.', ['Ayşe'], ['[KİŞİ]’nin']],
+    ["Ayşe Yılmaz'ın annesi görüşmeye geldi.", ['Ayşe', 'Yılmaz'], ["[KİŞİ]'ın"]],
+    ['ELİF YILMAZ 7-A sınıfındadır.', ['ELİF', 'YILMAZ'], ['[KİŞİ] 7-A']],
+    ["ELİF YILMAZ'IN devamsızlığı", ['ELİF', 'YILMAZ'], ["[KİŞİ]'IN"]],
+    ['bugün ayşe yılmaz ve mehmet demir gelmedi', ['ayşe', 'yılmaz', 'mehmet', 'demir'], ['bugün [KİŞİ] ve [KİŞİ] gelmedi']],
+    ["dün zeynep'in ödevi teslim edildi", ['zeynep'], ["[KİŞİ]'in"]],
+    ['Görüşmede Fatma Şahin ile Ahmet Öztürk hazır bulundu.', ['Fatma', 'Şahin', 'Ahmet', 'Öztürk'], ['[KİŞİ]']],
+    ['Emine Hanım ile Ahmet Bey görüştü.', ['Emine', 'Ahmet'], ['[KİŞİ]']],
+    ['görüşmeye zeynep hanım katıldı', ['zeynep'], ['[KİŞİ] hanım']],
+    ['Görüşmeye Ferdağ Hanım katıldı.', ['Ferdağ'], ['[KİŞİ]']],
+    ['Öğrencimiz Mehmet’in durumu', ['Mehmet'], ['[ÖĞRENCİ]’in']],
+    ['Rehber Öğretmen: Nilgün Karakaya', ['Nilgün', 'Karakaya'], ['[KİŞİ]']],
+    ['Sayın Veli Demir', ['Veli', 'Demir'], ['Sayın [KİŞİ]']],
+    ['Zümre üyeleri: Ahmet Öztürk, Fatma Şahin', ['Ahmet', 'Öztürk', 'Fatma', 'Şahin'], ['[KİŞİ], [KİŞİ]']],
+    ['İmzalar: Zeynep Kaya    Elif Çelik', ['Zeynep', 'Kaya', 'Elif', 'Çelik'], ['[KİŞİ]']],
+    ['Sıra | Adı Soyadı | Sınıf\n1 | Fatma Şahin | 7-A\n2 | Elif Çelik | 8-B', ['Fatma', 'Şahin', 'Elif', 'Çelik'], ['[KİŞİ]']],
+    ['Adı Soyadı\tSınıf\nAyşe Yılmaz\t7-A\r\nMehmet Demir\t7-B', ['Ayşe', 'Mehmet'], ['[KİŞİ]']],
+    ['Toplantıya katılanlar:\r\n1. Ahmet Öztürk\r\n2. Zeynep Kaya', ['Ahmet', 'Zeynep'], ['[KİŞİ]']],
   ];
   for (const [text, gone, labels] of cases) {
     const out = KV.temizle(text);
@@ -54,7 +74,14 @@ test('temizle: every personal item of a hostile text is gone, its label in place
 
 test('temizle: schools, subjects, months and ordinary numbers stay', () => {
   for (const text of ['Fen Bilimleri Zümresi', 'Atatürk İlkokulu', 'Türkçe Matematik Sosyal Bilgiler', 'Eylül Ekim Kasım',
-    '2026-2027 Eğitim-Öğretim Yılı', '7-A sınıfı 28 öğrenci', 'Rehberlik ve Psikolojik Danışma Servisi', 'Saat 10.30']) {
+    '2026-2027 Eğitim-Öğretim Yılı', '7-A sınıfı 28 öğrenci', 'Rehberlik ve Psikolojik Danışma Servisi', 'Saat 10.30',
+    'Atatürk Ortaokulu Türkçe Zümresi', 'Ocak, Şubat ve Mart aylarında', "Eylül'de okul açıldı.", 'Zafer Bayramı kutlandı.',
+    'Deniz kenarında gezi yapıldı.', 'Umut verici bir dönem oldu.', 'Can güvenliği için önlem alındı.',
+    'Kasım ayında veli toplantısı yapılacaktır.', 'Bahar şenliği Mayıs ayında.', 'Duygu ve düşünceler paylaşıldı.',
+    'İstiklal Marşı okundu.', 'Matematik ve Fen Bilimleri dersleri', 'öğrencilerin akademik başarısı değerlendirildi',
+    'Veli Görüşme Formu', 'VELİ GÖRÜŞME FORMU', 'Öğrenci Görüşme Formu', 'Bilgi Edinme Hakkı Kanunu', 'Açık Rıza Formu',
+    'Amaç: Öğrencilerin okula uyumu.', "Ulu Önder Ata'mızı saygıyla anıyoruz.", "Toplantı Kasım'da yapılacak.",
+    'Dilek ve temenniler', 'Hayat Bilgisi dersi']) {
     assert.equal(KV.temizle(text), text);
   }
 });
@@ -70,6 +97,9 @@ test('maskele: marks in text order with kind, label and text; only the number of
   // Overlaps: the longer of two marks starting together wins; a mark inside a kept one goes.
   const o = plain(KV.maskele('Tel: 0532 123 45 67', ['0532 123', '123 45']));
   assert.deepEqual(o.spans.map(s => [s.tip, s.orig]), [['tel', '0532 123 45 67']]);
+  // A pupil found by a cue and the same name found by the dictionary: the one collected first stays.
+  assert.deepEqual(plain(KV.maskele('Öğrencinin Adı Soyadı: Ayşe Yılmaz')).spans,
+    [{ s: 23, e: 34, rep: '[ÖĞRENCİ]', tip: 'ogrenci', orig: 'Ayşe Yılmaz' }]);
   const e = plain(KV.maskele('Not: kırmızı dosya', ['kırmızı dosya', ' x ']));
   assert.deepEqual(e.spans.map(s => [s.tip, s.orig]), [['elle', 'kırmızı dosya']]);
 });

@@ -52,11 +52,11 @@ test('the package hooks run after the main screen, when the document is parsed, 
   await ilerle(w, 20);
   assert.deepEqual(packageSteps(w), [true, true]);
   assert.equal(w.document.documentElement.getAttribute('data-hazir'), '1');
-  assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme', 'ev_bep', 'bep_zep', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
+  assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme', 'ev_bep', 'bep_zep', 'ev_egzersiz', 'ev_dyk', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
     'kfn_sosyometri', 'kfn_risk', 'deneme_arac', 'kfn_dt_plan', 'kfn_dt_surec', 'kfn_deneme'], 'the plan tools\' entries, the class-list forms and tools, filtered, then the edition\'s tools');
   assert.equal(w.document.title, 'Kuzeyfeni');
   assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7Pergelim', 'the title, the version and the brand label');
-  assert.equal(w.document.querySelector('#homeSay').textContent.split(' ')[0], '13', 'the home screen counts the filtered catalogue');
+  assert.equal(w.document.querySelector('#homeSay').textContent.split(' ')[0], '15', 'the home screen counts the filtered catalogue');
   assert.ok(w.document.documentElement.classList.contains('paket-basligi'), 'the renamed title keeps its room');
 
   w.sel('gorusme');

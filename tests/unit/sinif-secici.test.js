@@ -98,7 +98,8 @@ test('the yearly plan: its title, eighteen sample themes unless "Hayır"; the tw
   const plan = w.ZV.get('sinif_rehberlik');
   assert.equal(plan.baslik, 'Sınıf Rehberlik Yıllık Planı');
   assert.equal(w.ZV.defaults(plan).ornek, 'Evet');
-  const withThemes = plain(plan.build(PROFILE, w.ZV.defaults(plan)));
+  // (Without the year's target rows, which the counsellor step adds after these.)
+  const withThemes = plain(plan.build(PROFILE, Object.assign(w.ZV.defaults(plan), { hedef: 'Hayır' })));
   const table = withThemes.find(b => b.t === 'table' && b.head[0] === 'Ay');
   assert.equal(table.rows.length, 18);
   assert.equal(table.small, true);
@@ -106,7 +107,7 @@ test('the yearly plan: its title, eighteen sample themes unless "Hayır"; the tw
     ['Eylül', 'Ekim', 'Kasım', 'Aralık', 'Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran']);
   assert.ok(!JSON.stringify(withThemes).includes('iskelet'));
   assert.deepEqual(withThemes.filter(b => b.t === 'note').map(b => b.ekran), [true], 'the instruction stays on screen');
-  const plain_ = plain(plan.build(PROFILE, Object.assign(w.ZV.defaults(plan), { ornek: 'Hayır' })));
+  const plain_ = plain(plan.build(PROFILE, Object.assign(w.ZV.defaults(plan), { ornek: 'Hayır', hedef: 'Hayır' })));
   assert.equal(plain_.find(b => b.t === 'table' && b.head[0] === 'Ay').rows.length, 10);
 
   const ids = plain(w.ZV.T.map(t => t.id));

@@ -1,4 +1,5 @@
 import { MESLEK20 } from "./meslek20.js";
+import { TYMMK } from "../plan/tymmk.js";
 
 // The items the course pickers list: the folding every search uses, a course's name as the tables
 // write it, and each item with its areas and grades from the curriculum table.
@@ -25,7 +26,7 @@ export function dersAdi(s) {
 var meta = null;
 function dersBilgisi() {
   if (meta) return meta;
-  var tablo = window.TYMMK && Array.isArray(window.TYMMK.liste) && window.TYMMK.liste.length ? window.TYMMK.liste
+  var tablo = Array.isArray(TYMMK.liste) && TYMMK.liste.length ? TYMMK.liste
     : Array.isArray(MESLEK20.liste) ? MESLEK20.liste : [];
   meta = Object.create(null);
   tablo.forEach(function (r) {

@@ -127,7 +127,7 @@ function soruHtml(b) {
 // Line feeds inside any value are line breaks, as they are in the Word file.
 var RENDER = {
   center: function (b) { return "<p class=\"c b\">" + escLines(b.x) + "</p>"; },
-  h1: function (b) { return "<h1>" + escLines(b.x) + "</h1>"; },
+  h1: function (b) { return "<h1" + (b.yeniSayfa ? " class=\"yeni-sayfa\"" : "") + ">" + escLines(b.x) + "</h1>"; },
   h2: function (b) { return "<h2>" + escLines(b.x) + "</h2>"; },
   p: function (b) { return "<p>" + escLines(b.x) + "</p>"; },
   // A note for the user (a status, a reminder) is shown on screen and left off paper and Word.

@@ -52,7 +52,7 @@ function run(s, o) {
 }
 
 function pPr(o, extra) {
-  return "<w:pPr>" + (o.keep ? "<w:keepNext/>" : "") + (o.tabs || "") + "<w:spacing" + (o.before ? " w:before=\"" + o.before + "\"" : "") +
+  return "<w:pPr>" + (o.keep ? "<w:keepNext/>" : "") + (o.sayfa ? "<w:pageBreakBefore/>" : "") + (o.tabs || "") + "<w:spacing" + (o.before ? " w:before=\"" + o.before + "\"" : "") +
     " w:after=\"" + (o.after === undefined ? 120 : o.after) + "\"/>" +
     (o.ind ? "<w:ind w:left=\"" + o.ind + "\"/>" : "") + (o.jc ? "<w:jc w:val=\"" + o.jc + "\"/>" : "") + (extra || "") + "</w:pPr>";
 }
@@ -148,7 +148,8 @@ function sectPr(page, type, cols) {
 // One writer per block type, in the same shape as the preview's table (blok.js).
 var RENDER = {
   center: function (b) { return para(b.x, { jc: "center", b: true, after: 0 }); },
-  h1: function (b) { return para(b.x, { jc: "center", b: true, sz: 26, before: 240, after: 200 }); },
+  // A heading marked `yeniSayfa` starts a page of its own, as on paper.
+  h1: function (b) { return para(b.x, { jc: "center", b: true, sz: 26, before: 240, after: 200, sayfa: !!b.yeniSayfa }); },
   // A heading stays on the page of what it introduces, as on the printed page.
   h2: function (b) { return para(b.x, { b: true, before: 240, after: 80, keep: true }); },
   p: function (b) { return para(b.x, { jc: "both", after: 120 }); },

@@ -135,6 +135,26 @@ export const DATA = window.DATA = {
     sinif_rehberlik_plani_alanlari: ["Ay", "Hafta", "Gelişim alanı", "Kazanım", "Etkinlik"]
   },
 
+  // Project reference data: the proposal headings of a European school partnership and its
+  // quality-label criteria; the headings of a school's own project (those the teacher gives, those
+  // the document fills in) and of its result report.
+  projeler: {
+    c_etwinning: {
+      plan_alanlari: ["proje adı", "ortak okullar/ülkeler", "yaş grubu", "dersler", "süre", "amaçlar", "çalışma süreci (aylık)",
+        "beklenen sonuçlar", "dijital araçlar"],
+      kalite_etiketi_kriterleri: ["pedagojik yenilik", "müfredatla bütünleşme", "ortak okullar arası iş birliği",
+        "dijital araç kullanımı", "sonuçlar, etki ve belgeleme"]
+    },
+    e_okul_ici_proje: {
+      plan_alanlari: {
+        ogretmen: ["proje adı", "yürütücü/ekip", "hedef kitle", "süre", "bütçe/kaynak", "iş birliği kurumları"],
+        otomatik: ["gerekçe", "amaç ve hedefler (TYMM değerleriyle eşleşme)", "faaliyet takvimi", "riskler", "değerlendirme göstergeleri"]
+      },
+      rapor_alanlari: ["uygulanan faaliyetler", "katılımcı sayısı", "göstergelere göre sonuç", "fotoğraf/kanıt listesi",
+        "sürdürülebilirlik", "öneriler"]
+    }
+  },
+
   kalipdepo_tamamlama: {
     veli_toplantisi: {
       gundem: [
@@ -156,6 +176,10 @@ export const DATA = window.DATA = {
         "Öğrencinin eğitsel performansına göre BEP amaçlarının belirlenmesi ve gözden geçirilmesi",
         "Dilek, temenniler ve kapanış"
       ]
+    },
+    // The sections of a European school partnership's year-end report.
+    etwinning_kulubu_raporu: {
+      bolumler: ["Proje amacı", "Etkinlikler (ay ay)", "Kullanılan araçlar", "Öğrenci çıktıları", "Yaygınlaştırma", "Kalite etiketi başvurusu"]
     },
     rehberlik_formlari: {
       formlar: {

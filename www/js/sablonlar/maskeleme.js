@@ -4,34 +4,13 @@
 // points at; the user reviews its marks. maskele collects the marks and resolves overlaps,
 // birlestir puts each mark's label in place of its text, temizle does both.
 
+import { BUYUK, KUCUK, hucreler, adDizileri, sozlukAdlari } from "./maskeleme-adlar.js";
+
 export const ETIKET = {
   iban: "[IBAN]", adres: "[ADRES]", dogum: "[TARİH]", plaka: "[PLAKA]", tc: "[TC]", tel: "[TEL]",
   eposta: "[E-POSTA]", no: "[NO]", elle: "[GİZLİ]", ogrenci: "[ÖĞRENCİ]", kisi: "[KİŞİ]"
 };
 
-// Words that are never names.
-export const DURAK = new Set(("t.c tc fen bilimleri bilim okul okulu okulumuz müdürü müdür müdürlüğü müdürlüğüne " +
-  "müdürlüğünce yardımcısı zümre zümresi başkanı başkan başkanlığı öğretmen öğretmeni öğretmenleri öğretmenler " +
-  "öğretmenlerimiz öğretmenim öğr türkçe matematik sosyal bilgiler bilgisi milli millî eğitim eğitimi kaymakamlığı " +
-  "valiliği ilçe il ortaokulu lisesi ilkokulu anaokulu anadolu imam hatip mesleki teknik toplantı toplantısı tutanağı " +
-  "tutanak gündem gündemi karar kararlar kararları alınan sınıf sınıfı sınıflar şube ders dersi dersleri dönem dönemi " +
-  "yazılı sınav sınavı sınavları uygundur türkiye türk yüzyılı maarif modeli bakanlığı cumhuriyeti atatürk din kültürü " +
-  "ahlak beden spor görsel sanatlar müzik tarih tarihi coğrafya fizik kimya biyoloji felsefe ingilizce almanca " +
-  "edebiyatı edebiyat dili dil rehberlik rehber servisi laboratuvar laboratuvarı salonu salon odası oda birimi kurulu " +
-  "kurul komisyonu komisyon ocak şubat mart nisan mayıs haziran temmuz ağustos eylül ekim kasım aralık pazartesi salı " +
-  "çarşamba perşembe cuma cumartesi pazar ünite ünitesi tema öğrenme çıktıları çıktısı kazanım başarılar başarı dilerim " +
-  "adı soyadı ad soyad no numara numarası imza saat yer katılanlar katılımcılar üyeler üye madde maddeleri " +
-  "maddelerinin görüşülmesi açılış yoklama dilek temenniler hazırlayan onaylayan onay sayı konu ilgi ek ekler bep rpd " +
-  "oab mebi eba e-okul veli velisi velimiz veliler velilerimiz sayın öğrenci öğrencinin öğrenciler öğrencimiz aile " +
-  "proje ödev performans görev görevi kulüp kulübü etkinlik etkinliği plan planı yıllık günlük haftalık rapor raporu " +
-  "form formu dilekçe dilekçesi izin belge belgesi liste listesi çizelge çizelgesi a b c d e soru sorular cevap " +
-  "anahtarı puan toplam açıklama not notlar önceki yılın değerlendirilmesi programı programının incelenmesi ölçme " +
-  "değerlendirme değerlendirmesi deney föyleri ortak ayında kitapçık kitapçığı gezi sağlık güvenlik güvenliği iş " +
-  "işleri kurum kurumu genel müdürlük merkez mah mahallesi cad caddesi sok sokak").split(" "));
-
-var BUYUK = "A-ZÇĞİÖŞÜÂÎÛ";
-var KUCUK = "a-zçğıöşüâîû";
-var HARF = BUYUK + KUCUK;
 
 // Same length as the text, so offsets carry over: Word's ’ is an apostrophe, a no-break space a
 // space, and letters are lower-cased the Turkish way where that keeps the length.
@@ -87,62 +66,6 @@ var DESENLER = [
   // Every digit of a labelled number is marked, however many there are.
   ["no", "k", /(?<![a-zçğıöşü])(?:(?:okul|öğrenci)[ \t]*)?(?:numarası|numara|nosu|no)(?![a-zçğıöşü])[ \t]*[:.]?[ \t]*(\d+)/g, 1]
 ];
-
-var CUE = /(öğrenci(?:si|nin|miz|mizin)?|velisi|veli|öğretmen(?:i|imiz)?|öğr\.|adı soyadı|ad soyad|adı ve soyadı|sayın|müdür yardımcısı|müdürü?|başkanı?|rehber öğretmeni?|hazırlayan|onaylayan|danışmanı?|nöbetçi)[ \t]*:?[ \t]*$/;
-var OGRENCI_CUE = /^(öğrenci(?:si|nin|miz|mizin)?|adı soyadı|ad soyad|adı ve soyadı)$/;
-var LISTE_CUE = /(toplantıya katılanlar|zümre üyeleri|katılanlar|katılımcılar|üyeler|öğrenciler|imzalar|imza)[ \t]*:/;
-var LISTE_NO = /^[ \t]*\d{1,3}[.)-]?[ \t]+/;
-var KELIME = new RegExp("[" + BUYUK + "][" + KUCUK + "]+|[" + BUYUK + "]{2,}", "g");
-
-function durakMi(kelime) {
-  return DURAK.has(kelime.toLocaleLowerCase("tr-TR").replace(/[.']/g, ""));
-}
-
-function hucreler(satir) {
-  return satir.split(/\t| {2,}|\|/).map(function (c) { return c.trim(); });
-}
-
-// Names in runs of capitalised words that a cue, the line's list cue, a table cell, a list number or
-// a following role in parentheses points at.
-function adDizileri(liste, text, satir) {
-  var x = satir.x, kx = satir.k;
-  var lc = LISTE_CUE.exec(kx);
-  var listeSonu = lc ? lc.index + lc[0].length : -1;
-  var hucre = hucreler(x);
-  var tablo = hucre.filter(Boolean).length >= 2;
-  var no = LISTE_NO.exec(x);
-  var kelimeler = [], m;
-  KELIME.lastIndex = 0;
-  while ((m = KELIME.exec(x))) kelimeler.push({ s: m.index, e: m.index + m[0].length, x: m[0] });
-  // Runs: words separated only by spaces or tabs.
-  var diziler = [], dizi = [];
-  kelimeler.forEach(function (k, i) {
-    var onceki = kelimeler[i - 1];
-    if (onceki && /^[ \t]+$/.test(x.slice(onceki.e, k.s)) && dizi.length) dizi.push(k);
-    else { if (dizi.length) diziler.push(dizi); dizi = [k]; }
-  });
-  if (dizi.length) diziler.push(dizi);
-  diziler.forEach(function (d) {
-    var parca = [];
-    function bitir() {
-      if (!parca.length) return;
-      var aday = parca.slice(0, 4), n = aday.length;
-      var s = aday[0].s, e = aday[n - 1].e;
-      var once = kx.slice(Math.max(0, s - 28), s);
-      var cue = CUE.exec(once);
-      var sonra = kx.slice(e);
-      var tip = null;
-      if (cue && n >= 2) tip = OGRENCI_CUE.test(cue[1].replace(/\s+/g, " ")) ? "ogrenci" : "kisi";
-      else if (listeSonu >= 0 && s >= listeSonu && n >= 2) tip = "kisi";
-      else if (n >= 2 && n <= 3 && ((tablo && hucre.indexOf(x.slice(s, e)) >= 0) || (no && no[0].length === s))) tip = "kisi";
-      else if (n >= 2 && /^[ \t]*[(—–-]/.test(sonra) && /öğr|başkan|müdür|üye|veli|rehber/.test(sonra.slice(0, 40))) tip = "kisi";
-      if (tip) isaretle(liste, satir.s + s, satir.s + e, tip, text);
-      parca = [];
-    }
-    d.forEach(function (k) { if (durakMi(k.x)) bitir(); else parca.push(k); });
-    bitir();
-  });
-}
 
 var NO_BASLIK = /^(okul no(su)?|öğrenci no(su)?|no|numara|numarası|okul numarası|öğr\.? ?no)$/;
 var LISTE_BASLIK = /okul no|öğrenci no|numara|numarası|okul numarası/;
@@ -202,6 +125,7 @@ export function maskele(text, extra, opened) {
   });
   satirListesi.forEach(function (s) { adDizileri(liste, text, s); });
   numaralar(liste, text, satirListesi);
+  satirListesi.forEach(function (s) { sozlukAdlari(liste, text, s); });
 
   // Sorted by start, the longer first; equal marks keep the order they were collected in.
   var sirali = liste.map(function (m, i) { return { m: m, i: i }; }).sort(function (a, b) {

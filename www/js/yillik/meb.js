@@ -70,12 +70,13 @@ var MEBDEF = {
     ["Haziran", "Çevre Koruma Haftası (Haziran ayının 2. haftası)"]
   ],
   sinav_kurallari: [],
+  // The science-fair programme's dates for 2026-2027 as the call text gives them.
   tubitak_4006_takvim: [
-    ["1 Ekim - 30 Kasım 2026", "Okul başvurularının çevrim içi başvuru sisteminden yapılması"],
-    ["Aralık 2026", "Başvuruların il tertip komitelerince değerlendirilmesi"],
-    ["Ocak 2027", "Desteklenen okulların ilan edilmesi"],
-    ["Şubat - Mart 2027", "Projelerin danışman öğretmen rehberliğinde hazırlanması"],
-    ["Mart - Mayıs 2027", "Bilim fuarının düzenlenmesi ve sonuç raporunun sisteme girilmesi"]
+    ["22.09.2026", "Başvuru döneminin başlangıcı"],
+    ["13.11.2026 17:30", "Son başvuru"],
+    ["01.03.2027", "Fuar döneminin başlangıcı; yürütücü değişikliği için son gün"],
+    ["05.06.2027", "Fuar döneminin sonu"],
+    ["Fuardan sonra", "Sonuç raporunun gönderilmesi"]
   ],
   sinav_kaynaklari: [],
   nbt_takvim: [],
