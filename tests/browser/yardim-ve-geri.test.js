@@ -85,8 +85,7 @@ test('every screen of the sidebar and the header: one box first, three steps or 
     sabitGorulen.add(r.id);
     for (const [, ad2] of r.adimlar.join(' ').matchAll(/«([^»]+)»/g)) assert.ok(r.adlar.includes(ad2), `${ad}: «${ad2}» is not on the screen`);
   }
-  // The fixed screens this build has (the target bank and the e-Rehberlik screens are still to come).
-  assert.deepEqual([...sabitGorulen].sort(), FIXED.filter(id => !['kfn_hedef', 'kfn_erehberlik'].includes(id)).sort());
+  assert.deepEqual([...sabitGorulen].sort(), [...FIXED].sort(), 'every fixed list was met on its screen');
   assert.deepEqual(errors, []);
 });
 

@@ -14,7 +14,7 @@ const PROFILE = JSON.stringify({ ad: 'Ayşe Kaya', okul: 'Işık Ortaokulu' });
 // The help modules alone, in a bare page with a work area.
 function yardim() {
   const yol = f => JSON.stringify(path.join(WWW, f));
-  const { window } = pencere(['js/motor/zv.js', { kod: `import * as A from ${yol('js/yardim/ekran-adimlari.js')};
+  const { window } = pencere(['js/motor/zv.js', 'js/rehber/ortak.js', { kod: `import * as A from ${yol('js/yardim/ekran-adimlari.js')};
 import { sabitAdimlar } from ${yol('js/yardim/adim-tablosu.js')};
 window.yardim = Object.assign({ sabitAdimlar }, A);
 ` }], { html: '<!doctype html><html><body><main><section id="work"></section></main></body></html>' });
@@ -96,9 +96,7 @@ test('fixed lists: 3 to 7 steps; a sidebar screen\'s first step names its catalo
     if (BASLIK[id]) { assert.equal(a[0], `Üstteki «${BASLIK[id]}» düğmesine tıkla.`); continue; }
     if (id === 'hesap') { assert.match(a[0], /^Üstteki ☁ işaretli hesap düğmesine tıkla/); continue; }
     if (id === 'home') continue;
-    const t = window.ZV.get(id);
-    // Screens this build does not have yet name the title they will carry.
-    const baslik = t ? t.baslik : /«(.*)»/.exec(a[0])[1];
+    const baslik = window.ZV.get(id).baslik;
     assert.equal(a[0], `Soldan «${baslik}»${yonelme(baslik)} tıkla.`, id);
   }
   assert.equal(sabitAdimlar('__proto__'), null);

@@ -1,8 +1,8 @@
 // The fixed steps of the screens that have them, by screen id. Every name in «…» is written as the
 // screen shows it; the first step says where the screen is opened: the sidebar entry (its title
-// with the dative ending of its last word), or the header button. An entry may be a function of
-// the shell's objects when a title carries the school year.
-import { ZV } from "../kabuk/nesneler.js";
+// with the dative ending of its last word), or the header button. An entry whose sidebar title
+// carries the school year is made when it is asked for.
+import { KFN } from "../kabuk/nesneler.js";
 
 var TELEFON = "(telefonda önce «☰ Şablonlar ve bölümler»e tıkla)";
 
@@ -45,17 +45,17 @@ export const ADIMLAR = {
   ],
   kfn_hedef: function () {
     return [
-      "Soldan «Yıllık Hedef ve Etkinlik Bankası (" + ZV.egitimYili() + ")»na tıkla.",
-      "Eğitim yılını kontrol et ve bu yılın genel hedefini oku.",
-      "Aylara göre önerilen etkinliklerden sınıfına uyanları seç.",
-      "Plana ekleme düğmesi varsa onunla yıllık plana aktar; etkinlikler yalnızca öneridir."
+      "Soldan «Yıllık Hedef ve Etkinlik Bankası (" + KFN.egitimYili() + ")»na tıkla.",
+      "Eğitim yılını kontrol et, bu yılın genel hedefini ve «Amaçlar» bölümünü oku.",
+      "«Sınıf etkinlikleri (aylara göre)» bölümünden sınıfına uyan önerileri seç; birini almak için yanındaki «Kopyala»ya tıkla.",
+      "Önerileri yıllık plana eklemek için «Yıllık plana git» düğmesine tıkla; etkinlikler yalnızca öneridir."
     ];
   },
   kfn_erehberlik: [
     "Soldan «e-Rehberlik'e Giriş Hazırlığı (kopyala-yapıştır)»na tıkla.",
     "Yıllık planının satırlarını sırayla gözden geçir.",
-    "Bir alanı yanındaki kopyala düğmesiyle kopyala.",
-    "e-Rehberlik'te ilgili alana kendin yapıştır; bu ekran hiçbir sisteme bağlanmaz."
+    "Bir alanı yanındaki «Kopyala» düğmesiyle al ya da «Tüm planı sekmeli metin olarak kopyala»ya tıkla.",
+    "Metni e-Rehberlik'te ilgili alana kendin yapıştır ve satırı «girildi» diye işaretle; bu ekran hiçbir sisteme bağlanmaz."
   ],
   kfn_rapor: [
     "Soldan «Sınıf Rapor Dosyası (rehberlik servisine)»na tıkla.",
