@@ -295,7 +295,9 @@ test('all documents: by category, by month with the untagged last, one month, se
   // Typing filters in Turkish case and opens every group; a query with no match says so.
   type(window, $('evQ'), 'YIL SONU');
   assert.ok(groups().every(g => g.acik && g.ogeler.every(s => /yıl sonu/i.test(s.toLocaleLowerCase('tr')))));
-  assert.equal($('work').querySelector('h2').textContent, 'Tüm Evraklar (1)');
+  assert.deepEqual([...new Set(groups().flatMap(g => g.ogeler).map(s => s.split(' — ')[0]))].sort(),
+    ['Sınıf Rehber Öğretmeni Yıl Sonu Raporu', 'eTwinning Proje Yıl Sonu Raporu']);
+  assert.equal($('work').querySelector('h2').textContent, 'Tüm Evraklar (2)');
   type(window, $('evQ'), 'bulunmayan evrak');
   assert.equal($('evGruplar').textContent, 'Sonuç yok.');
 

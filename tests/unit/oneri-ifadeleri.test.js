@@ -27,8 +27,9 @@ function ifadeler() {
   return satirlar;
 }
 
-// Fields whose lines are people (a committee's members sign; witnesses are named): no phrasing.
-const KISILER = new Set(['katilimcilar', 'tanik']);
+// Fields whose lines are people or schools (a committee's members sign; witnesses are named; a
+// project's team and its partner schools): no phrasing could be anything but a name or a place.
+const KISILER = new Set(['katilimcilar', 'tanik', 'ekip', 'ortaklar']);
 const AYLAR = ['Eylül', 'Ekim', 'Kasım', 'Aralık', 'Ocak', 'Şubat', 'Mart', 'Nisan', 'Mayıs', 'Haziran'];
 
 test('every list and text field has phrasings in every month; every phrasing has its field; none is marked', async () => {
@@ -37,7 +38,7 @@ test('every list and text field has phrasings in every month; every phrasing has
   assert.ok(satirlar.length >= 100, `${satirlar.length} phrasings`);
   const sablonlar = window.ZV.T.map(t => ({ baslik: t.baslik, alanlar: (t.alan || []).filter(a => a && a.k && /^(list|area|textarea)$/.test(a.type)) }))
     .filter(t => t.alanlar.length);
-  assert.equal(sablonlar.length, 25);
+  assert.equal(sablonlar.length, 30);
 
   for (const s of satirlar) {
     const t = sablonlar.find(x => x.baslik === s.baslik);

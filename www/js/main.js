@@ -69,6 +69,7 @@ import "./kabuk/ozel.js";
 import "./kabuk/ozel-yedek.js";
 import "./kabuk/ozel-liste.js";
 import "./kabuk/ozel-ekran.js";
+import "./ornek/uyarla-kutu.js";
 import "./sablonlar/bu-hafta.js";
 import "./sablonlar/tum-evraklar.js";
 import "./sablonlar/hatirlatici-ekrani.js";

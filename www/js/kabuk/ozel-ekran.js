@@ -4,10 +4,11 @@ import { ekranTablosu, baslangic } from "./index.js";
 import { OZ } from "./ozel.js";
 import "./ozel-liste.js";
 import "./ozel-yedek.js";
+import { BG } from "../ornek/benzer-ekran.js";
 
 // The screen of an own document (flag `ozel`): name and description, the example file (open,
 // add, replace), and two tabs: the blank official document with the profile's heading, or the
-// similar-document flow over the example file when that flow is present on the page. The host
+// similar-document screen over the example file (made on this device). The host
 // configuration is passed at start-up; the state is read once (changes that arrive through the
 // account reload the page).
 
@@ -66,18 +67,13 @@ function bosSekmesi(kutu, b, c) {
 }
 
 function benzerSekmesi(kutu, b, c, yeniden) {
-  var BG = window.BG;
-  if (!BG || typeof BG.ui !== "function") {
-    kutu.appendChild(h("p", { text: "Dosyadan benzer belge oluşturma bu pakette yok." }));
-    return;
-  }
   var ac = b.dosya ? OZ.depo.al(b.dosya.fid).catch(function () { return null; }) : Promise.resolve(null);
   ac.then(function (k) {
     if (!kutu.isConnected) return;
     if (b.dosya && !k) c.msg("Dosya bu cihazda bulunamadı; aşağıdan yeniden seçebilirsiniz.", true);
     var dosya = k && k.blob ? new File([k.blob], k.ad || b.dosya.ad, { type: k.tur || "" }) : null;
-    BG.ui(kutu, { build: c.build, msg: c.msg, P: c.P, exam: c.exam, key: anahtar(b.id), docx: true, file: dosya,
-      title: "Örnek dosyaya benzer yeni belge" });
+    BG.ui(kutu, { h: h, msg: c.msg, P: c.P, sinav: c.exam, key: anahtar(b.id), docx: true, dosya: dosya,
+      baslik: "Örnek dosyaya benzer yeni belge" });
     if (DEPO.oku(anahtar(b.id), null) !== null && kutu.firstElementChild) {
       kutu.firstElementChild.after(h("div", { "class": "ozdugmeler noprint" }, [
         h("button", { id: "ozYeniden", type: "button", "class": "sec", on: { click: function () {

@@ -145,23 +145,38 @@ function ocrAgdan() {
     .then(ocrAgSecenekleri);
 }
 
+function ocrSecenekleri() {
+  return yerelKlasorler().then(function (k) {
+    if (!k.ocr) return ocrAgdan();
+    return betikYukle(k.ocr + "tesseract.min.js", null).then(function () {
+      return { workerPath: k.ocr + "worker.min.js", corePath: k.ocr + "core/", langPath: k.ocr + "lang",
+        workerBlobURL: false };
+    }, ocrAgdan);
+  });
+}
+
 // `ilerleme`, when given, receives the library's progress reports ({status, progress}) so a
 // screen can show how far loading and recognition have come.
 function WQ_OCR(kaynak, ilerleme) {
-  return yerelKlasorler()
-    .then(function (k) {
-      if (!k.ocr) return ocrAgdan();
-      return betikYukle(k.ocr + "tesseract.min.js", null).then(function () {
-        return { workerPath: k.ocr + "worker.min.js", corePath: k.ocr + "core/", langPath: k.ocr + "lang",
-          workerBlobURL: false };
-      }, ocrAgdan);
-    })
+  return ocrSecenekleri()
     .then(function (secenekler) {
       if (typeof ilerleme === "function") secenekler.logger = ilerleme;
       return window.Tesseract.recognize(kaynak, "tur", secenekler);
     });
 }
 WQ_OCR.ag = OCR_AG;
+
+// One recognition worker with the Turkish model for many pages (a file's pages share it; the
+// caller ends it), its pages segmented automatically as whole pages: the library's default of one
+// uniform block drops the cells of tables.
+WQ_OCR.isci = function (ilerleme) {
+  return ocrSecenekleri().then(function (secenekler) {
+    if (typeof ilerleme === "function") secenekler.logger = ilerleme;
+    return window.Tesseract.createWorker("tur", 1, secenekler);
+  }).then(function (isci) {
+    return isci.setParameters({ tessedit_pageseg_mode: "3" }).then(function () { return isci; });
+  });
+};
 
 window.WQ_PDF = WQ_PDF;
 window.WQ_OCR = WQ_OCR;
