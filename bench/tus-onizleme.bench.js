@@ -105,6 +105,26 @@ async function measure(page, id, stored, fieldName) {
       report(r);
       console.log(`  against ${olculen[0].title}, median: ${(pct(r.ms, 50) / pct(olculen[0].ms, 50)).toFixed(2)}×`);
     }
+    // The same form in the dark theme, with the help box and the back button on: the light-card
+    // pass must not run for changes inside the preview. Class changes outside the preview while
+    // typing would be that pass; they are counted once the form has been drawn and its own pass
+    // has run.
+    await page.evaluate(() => {
+      window.WQ.ayarla('koyu');
+      new MutationObserver(l => { if (window.__sayac && l.some(m => !m.target.closest('#doc'))) window.__passlar++; })
+        .observe(document.body, { attributes: true, attributeFilter: ['class'], subtree: true });
+    });
+    const ilk = olculen[0];
+    await page.evaluate(id => { if (document.activeElement) document.activeElement.blur(); window.sel(id); }, ids[0]);
+    await page.locator(`#dform [name="${ilk.name}"]`).focus();
+    await page.waitForTimeout(300);
+    await page.evaluate(() => { window.__passlar = 0; window.__sayac = true; });
+    const koyuOlcum = await tuslariOlc(page, TEXT, KEYS, 60);
+    const passlar = await page.evaluate(() => { window.__sayac = false; return window.__passlar; });
+    await page.evaluate(() => window.WQ.ayarla('acik'));
+    const koyu = { ...ilk, ...koyuOlcum };
+    report(koyu, ', theme "koyu"');
+    console.log(`  against the light theme, median: ${(pct(koyu.ms, 50) / pct(ilk.ms, 50)).toFixed(2)}×, p95: ${(pct(koyu.ms, 95) / pct(ilk.ms, 95)).toFixed(2)}×; class changes outside the preview while typing: ${passlar}`);
     // The course plan: an İYEP course on four weekdays over the default dates (about 120 course
     // days, printed in the plan, the attendance sheet and the monitoring table), its outcomes
     // looked up in an outcome table of the full size (208 entries of 24 outcomes; the shipped

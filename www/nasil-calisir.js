@@ -1,1 +1,3 @@
-// Reserves the name of a root script of the page; nothing is built here yet. To come: "Nasıl çalışır?" help boxes shown on every screen.
+// "Nasıl çalışır?" help boxes: the start of the help subsystem (js/yardim/), whose modules find the
+// screen, its steps and the box's place.
+export { yardimKutulariniBaslat } from "./js/yardim/kutu.js";

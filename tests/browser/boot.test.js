@@ -30,7 +30,7 @@ test('the start page served by the launcher turns into the application page', as
   assert.equal(await page.title(), 'Kuzeyfeni');
   assert.equal(await page.locator('#s').count(), 0, 'the loading line is gone');
   assert.equal(await page.locator('#work').count(), 1);
-  assert.equal((await page.locator('header h1').innerText()).replace(/\s+/g, ' ').trim(), 'Kuzeyfeni v1.1.7');
+  assert.equal((await page.locator('header h1').innerText()).replace(/\s+/g, ' ').trim(), 'Kuzeyfeni v1.1.7 Pergelim', 'the title, the version, the brand label');
   assert.equal(await page.locator('header h1 small').innerText(), 'v1.1.7');
   assert.equal(await page.evaluate(() => window.ZV_PAKET.tur), 'tam');
   assert.deepEqual(errors, []);

@@ -45,7 +45,7 @@ const rows = page => page.$$eval('#evBuHafta .evrow', rs => rs.map(r => [r.query
 
 test('a week with the first parent meeting: the card, "Hazırla" lands on the minutes, then recently used', async t => {
   const { page, errors } = await ac(t, '2026-09-26T08:30:00+03:00');
-  assert.equal(await page.evaluate(() => document.querySelector('#work').children[1].id), 'evBuHafta', 'right after the heading');
+  assert.equal(await page.evaluate(() => document.querySelector('#work > h2').nextElementSibling.id), 'evBuHafta', 'right after the heading');
   assert.equal(await page.locator('#evBuHafta h3').first().textContent(), 'Bu hafta yapmanız gerekenler');
   assert.deepEqual(await rows(page), [['28.09.2026 (2 gün)', 'rgb(255, 243, 176)', 'Hazırla']]);
   assert.equal(await page.locator('#evBuHafta .evnot').textContent(), 'Sıradaki sınav dönemi: 11.11.2026 – Ortak sınav: 1. dönem 1. sınav (11-12 Kasım)');

@@ -64,10 +64,13 @@ async function boot(t, { paket, profile }) {
   const state = await page.evaluate(() => ({
     ids: ZV.T.map(t => t.id),
     listed: [...document.querySelectorAll('#cats button[data-id]')].map(b => b.dataset.id),
-    header: document.querySelector('header h1').textContent.replace(/\s+/g, ' ').trim(),
+    // The title as the package names it, without the family's brand label after it.
+    header: [...document.querySelector('header h1').childNodes].filter(n => !(n.classList && n.classList.contains('ek20brand')))
+      .map(n => n.textContent).join('').replace(/\s+/g, ' ').trim(),
     small: document.querySelector('header h1 small').textContent,
     title: document.title,
-    work: document.getElementById('work').innerText,
+    // The screen itself, without the help box above it.
+    work: [...document.getElementById('work').children].filter(c => !c.matches('.nasil-kutu')).map(c => c.innerText).join('\n'),
   }));
   assert.deepEqual(errors, []);
   return { page, state };
@@ -84,7 +87,7 @@ test('the shipped package keeps its categories, its listed ids and own documents
   assert.equal(state.header, 'Kuzeyfeni v1.1.7');
   assert.equal(state.small, 'v1.1.7');
   assert.equal(state.title, 'Kuzeyfeni');
-  assert.equal(await page.locator('header h1 img').count(), 1, 'the logo stays');
+  assert.equal(await page.locator('header h1 img:not(#wqLogo)').count(), 1, 'the logo stays');
   // The home screen was redrawn after the edition hook, so its count includes the edition's tools.
   assert.match(state.work, /^Hoş geldiniz\n/);
   assert.match(state.work, /\n21 şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\./);

@@ -186,7 +186,7 @@ async function home(today, stored = {}) {
 
 test('the this-week card: after the heading, late and soon rows, "Hazırla" to the template, the next exam', async () => {
   const { window, $, kart, rows, errors } = await home('2026-11-12');
-  assert.equal($('work').children[1], kart, 'second on the home screen');
+  assert.equal($('work').querySelector(':scope > h2').nextElementSibling, kart, 'right after the home screen\'s heading');
   assert.equal(kart.querySelector('h3').textContent, 'Bu hafta yapmanız gerekenler');
   assert.deepEqual(rows, [['09.11.2026 (3 gün geçti)', 'evrow evgec', ''], ['11.11.2026 (1 gün geçti)', 'evrow evgec', '']],
     'the holiday of 16.11 is seeded switched off');

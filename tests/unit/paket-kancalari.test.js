@@ -55,7 +55,7 @@ test('the package hooks run after the main screen, when the document is parsed, 
   assert.deepEqual(plain(w.ZV.T.map(t => t.id)), ['gorusme', 'zv_olcme_kutuphanesi', 'ev_bep', 'bep_zep', 'ev_egzersiz', 'ev_dyk', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
     'kfn_sosyometri', 'kfn_risk', 'deneme_arac', 'kfn_dt_plan', 'kfn_dt_surec', 'kfn_deneme'], 'the library\'s entry, the plan tools\' entries, the class-list forms and tools, filtered, then the edition\'s tools');
   assert.equal(w.document.title, 'Kuzeyfeni');
-  assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7');
+  assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7Pergelim', 'the title, the version and the brand label');
   assert.equal(w.document.querySelector('#homeSay').textContent.split(' ')[0], '16', 'the home screen counts the filtered catalogue');
   assert.ok(w.document.documentElement.classList.contains('paket-basligi'), 'the renamed title keeps its room');
 
@@ -94,7 +94,7 @@ test('a second claim of a screen fails loudly at start, naming both owners, and 
   assert.ok(errors.some(e => /Katalogda "kfn_hedef" iki kez eklendi: önce sinif, sonra rehber/.test(e)), errors.join('\n'));
   assert.deepEqual(packageSteps(w), [true, true]);
   assert.equal(w.document.documentElement.getAttribute('data-hazir'), '1');
-  assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7', 'the rest of the start went on');
+  assert.equal(w.document.querySelector('header h1').textContent, 'Kuzeyfeni v1.1.7Pergelim', 'the rest of the start went on');
   w.sel('gorusme');
   assert.equal(w.document.querySelector('#work h2').textContent, 'Görüşme');
 });

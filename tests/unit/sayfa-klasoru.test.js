@@ -51,7 +51,7 @@ test('the page names exactly its two module entries: the head\'s, then the compo
     'the composition root comes after the layout it draws into');
   const links = [...doc.querySelectorAll('link[href]')].map(l => l.getAttribute('href'));
   for (const file of [...scripts.map(s => s[2]), ...links]) assert.ok(fs.existsSync(path.join(WWW, file)), file);
-  assert.deepEqual(ANA.filter(s => !s.startsWith('js/')), ['paket.js', 'bep-havuz.js', 'planlar-ui.js', 'ekler.js', 'rehberlik-ek.js'],
+  assert.deepEqual(ANA.filter(s => !s.startsWith('js/')), ['paket.js', 'bep-havuz.js', 'planlar-ui.js', 'ekler.js', 'rehberlik-ek.js', 'nasil-calisir.js'],
     'the root scripts the composition root imports');
   assert.equal(new Set(ANA).size, ANA.length);
   const at = f => ANA.indexOf(f);
@@ -77,9 +77,9 @@ test('every script under js/ is an ES module the two entries reach, none in the 
     if (lines.length > 300) faults.push(`${f}: ${lines.length} lines`);
   }
   assert.deepEqual(faults, []);
-  assert.deepEqual(Object.keys(graf).filter(f => !f.startsWith('js/')).sort(), ['bep-havuz.js', 'ekler.js', 'paket.js', 'planlar-ui.js', 'rehberlik-ek.js'],
+  assert.deepEqual(Object.keys(graf).filter(f => !f.startsWith('js/')).sort(), ['bep-havuz.js', 'ekler.js', 'nasil-calisir.js', 'paket.js', 'planlar-ui.js', 'rehberlik-ek.js'],
     'the root scripts the modules import');
-  const reserved = ['planlar.js', 'cz-cozumle.js', 'olcme-kutuphanesi.js', 'nasil-calisir.js'];
+  const reserved = ['planlar.js', 'cz-cozumle.js', 'olcme-kutuphanesi.js'];
   for (const f of reserved) assert.match(read(f), /^\/\/ Reserves the name/, f);
 });
 

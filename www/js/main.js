@@ -144,6 +144,7 @@ import { temayiBaslat } from "./kabuk/tema.js";
 import { planAraclariniBaslat } from "../planlar-ui.js";
 import { sinifListeleriniBaslat } from "../ekler.js";
 import { rehberAraclariniBaslat } from "../rehberlik-ek.js";
+import { yardimKutulariniBaslat } from "../nasil-calisir.js";
 import { baslangic } from "./kabuk/index.js";
 
 kabukAdimlari();
@@ -152,4 +153,5 @@ temayiBaslat();
 planAraclariniBaslat();
 sinifListeleriniBaslat();
 rehberAraclariniBaslat();
+yardimKutulariniBaslat();
 baslangic.baslat();

@@ -1,5 +1,7 @@
 import { h } from "./kabuk.js";
 import { baslangic } from "./index.js";
+import { geriKur, derinlik, imza } from "./geri.js";
+import { markaKur, logoKur } from "./baslik-isaretleri.js";
 
 // The colour theme (`WQ`): the choice under wq_tema (the page's head writes "acik" there at every
 // load, so a chosen theme lasts until the page is loaded again), applied as data-tema on <html>;
@@ -91,11 +93,14 @@ function kur() {
   uygula();
 }
 
+// The header's additions, in this order: the brand label, the theme, the back button, the logo.
 export function temayiBaslat() {
-  baslangic.ekle({ ad: "tema", sonra: ["dugmeler"], is: kur });
+  baslangic.ekle({ ad: "tema", sonra: ["dugmeler"], is: function () { markaKur(); kur(); geriKur(); logoKur(); } });
 }
 
 WQ.uygula = uygula;
 WQ.ayarla = ayarla;
 WQ.parlaklik = parlaklik;
+WQ.derinlik = derinlik;
+WQ.imza = imza;
 window.WQ = WQ;

@@ -82,8 +82,11 @@ function home(w, bugunIso) {
 
   var eski = w.querySelector("#evBuHafta");
   if (eski) eski.parentNode.replaceChild(kart, eski);
-  else if (w.firstChild) w.insertBefore(kart, w.firstChild.nextSibling);
-  else w.appendChild(kart);
+  else {
+    // Right after the screen's heading (a help box may stand above it).
+    var baslik = [].filter.call(w.children, function (c) { return c.tagName === "H2"; })[0] || w.firstChild;
+    if (baslik) w.insertBefore(kart, baslik.nextSibling); else w.appendChild(kart);
+  }
   return kart;
 }
 
