@@ -51,6 +51,15 @@ function sayfaYaz(html) {
   return kalan;
 }
 
+// The guide bundle is carried only when someone built one: the built page then names it in a meta
+// tag, and the page asks for the bundle only when the tag is there.
+const OLCME_PAKETI = 'olcme-kitaplar.json.gz';
+function paketiBildir(html, kaynak) {
+  if (!fs.existsSync(path.join(kaynak, OLCME_PAKETI))) return html;
+  if (!html.includes('</head>')) throw new Error('index.html has no </head>');
+  return html.replace('</head>', () => `<meta name="olcme-paketi" content="${OLCME_PAKETI}">\n</head>`);
+}
+
 // The plain style sheet links of the page, in their order (a link with an id of its own is one
 // a module refers to, and stays): they become one sheet, css/kuzeyfeni.css, which holds their
 // rules in the same order, so the cascade is the same.
@@ -121,7 +130,7 @@ async function derle({ kaynak, hedef, eklenti = [] }) {
     yazDegistiyse(path.join(hedef, ad), icerik);
     yazilan.add(ad);
   }
-  const { html, adlar: stiller } = stilleriBirlestir(sayfaYaz(fs.readFileSync(path.join(kaynak, 'index.html'), 'utf8')));
+  const { html, adlar: stiller } = stilleriBirlestir(paketiBildir(sayfaYaz(fs.readFileSync(path.join(kaynak, 'index.html'), 'utf8')), kaynak));
   if (stiller.length) {
     const stil = await esbuild.build({
       absWorkingDir: kaynak,

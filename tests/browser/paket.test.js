@@ -80,7 +80,7 @@ const PROFILE = { ad: 'Ayşe Kaya', okul: 'Atatürk Ortaokulu' };
 
 test('the shipped package keeps its categories, its listed ids and own documents, and renames a header with a logo', async t => {
   const { page, state } = await boot(t, { paket: SHIPPED, profile: PROFILE });
-  assert.deepEqual(state.ids, ['gorusme', 'veli_top', 'rpd_karar', 'ev_bep', 'bep_zep', 'ev_egzersiz', 'ev_dyk', 'kfn_bireysel',
+  assert.deepEqual(state.ids, ['zv_olcme_kutuphanesi', 'gorusme', 'veli_top', 'rpd_karar', 'ev_bep', 'bep_zep', 'ev_egzersiz', 'ev_dyk', 'kfn_bireysel',
     'kfn_aylik', 'zv_siniflar', 'zv_kayitlar', 'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_erehberlik', 'kfn_rapor',
     'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan', 'kfn_dt_surec', 'oz_kendi1']);
   assert.deepEqual([...state.listed].sort(), [...state.ids].sort(), 'the category list shows the filtered catalogue');
@@ -90,8 +90,8 @@ test('the shipped package keeps its categories, its listed ids and own documents
   assert.equal(await page.locator('header h1 img:not(#wqLogo)').count(), 1, 'the logo stays');
   // The home screen was redrawn after the edition hook, so its count includes the edition's tools.
   assert.match(state.work, /^Hoş geldiniz\n/);
-  assert.match(state.work, /\n21 şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\./);
-  assert.deepEqual(await page.locator('#homeCats button').allTextContents(), ['Rehberlik (10)', 'Veli (1)',
+  assert.match(state.work, /\n22 şablon hazır\. \d{4}-\d{4} eğitim-öğretim yılı, [12]\. Dönem\./);
+  assert.deepEqual(await page.locator('#homeCats button').allTextContents(), ['Ölçme ve Değerlendirme (1)', 'Rehberlik (10)', 'Veli (1)',
     'Kurul ve Komisyonlar (1)', 'BEP (2)', 'Kurs ve Egzersiz (2)', 'Sınıf Listeleri ve Kayıtlar (4)', 'Yıllık Plan (1)']);
 });
 
@@ -156,11 +156,11 @@ test('any edition other than "sinif" counts as the counsellor edition', async t 
 
 test('without a package record nothing is filtered or renamed', async t => {
   const { state } = await boot(t, { paket: '// Bu pakette kayıt yok.\nexport const ZV_PAKET = undefined;\n', profile: PROFILE });
-  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar',
+  assert.deepEqual(state.ids, ['ev_tum', 'ev_hatir', 'zv_olcme_kutuphanesi', 'gorusme', 'veli_top', 'yazili', 'zumre', 'rpd_karar',
     'yillik', 'ev_bep', 'bep_zep', 'ev_egzersiz', 'ev_dyk', 'kfn_bireysel', 'kfn_aylik', 'zv_siniflar', 'zv_kayitlar',
     'kfn_sosyometri', 'kfn_risk', 'kfn_hedef', 'kfn_erehberlik', 'kfn_rapor', 'kfn_yedek', 'kfn_icmal', 'kfn_dt_plan',
     'kfn_dt_surec', 'oz_kendi1']);
   assert.equal(state.header, 'Tebeşirim v0.9');
   assert.equal(state.title, 'Kuzeyfeni');
-  assert.match(state.work, /\n9 şablon hazır\./, 'without a record the hooks do not redraw the home screen');
+  assert.match(state.work, /\n10 şablon hazır\./, 'without a record the hooks do not redraw the home screen');
 });

@@ -83,6 +83,18 @@ test('the worker precaches the page files first; the list to carry names the pag
   }
 });
 
+test('a built guide bundle is carried and named in the page; without one the page names none', async t => {
+  const meta = '<meta name="olcme-paketi" content="olcme-kitaplar.json.gz">';
+  for (const [ek, tasinir] of [[{}, false], [{ 'olcme-kitaplar.json.gz': 'gz' }, true]]) {
+    const { kaynak, hedef } = klasor(t, { ...SAYFA, ...ek });
+    await derle({ kaynak, hedef });
+    const html = fs.readFileSync(path.join(hedef, 'index.html'), 'utf8');
+    assert.equal(html.includes(meta), tasinir);
+    assert.equal(fs.existsSync(path.join(hedef, 'olcme-kitaplar.json.gz')), tasinir);
+    if (tasinir) assert.ok(html.indexOf(meta) < html.indexOf('</head>'), 'in the head');
+  }
+});
+
 test('a page fault fails the build with the module and line: a missing export, a missing module, a root script gone', async t => {
   const durumlar = [
     [{ 'js/main.js': 'import { yok } from "./alt/liste.js";\nyok();\n' }, /js\/main\.js:1:\d+: .*yok/],

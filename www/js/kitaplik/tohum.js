@@ -9,6 +9,13 @@ import { hedefKoy } from "./sayac.js";
 // the user deleted stay away. Once the user imported a bundle, the served one never replaces it.
 
 export var PAKET_ADRESI = "olcme-kitaplar.json.gz";
+
+// The built page names the bundle in a meta tag when it carries one (the page build adds it only
+// then), so a page without a bundle asks for nothing: no failed request on every start.
+function paketTasiniyor() {
+  var m = typeof document !== "undefined" && document.querySelector('meta[name="olcme-paketi"]');
+  return !!m && m.getAttribute("content") === PAKET_ADRESI;
+}
 export var EKLENME = "2026-11-24T00:00:00.000Z";
 
 function seedOku() {
@@ -104,6 +111,7 @@ export function ensureSeed(onProgress) {
   seedSozu = seedOku().then(function (seed) {
     if (seed && seed.bookCount) hedefKoy(seed.bookCount);
     if (seed && seed.kaynak === "ice-aktarim") return { durum: "iceAktarilmis", surum: seed.version };
+    if (!paketTasiniyor()) return { durum: "paketYok", seed: !!(seed && seed.version) };
     return fetch(PAKET_ADRESI, { cache: "no-cache" }).then(function (yanit) {
       if (yanit.status === 404) return { durum: "paketYok", seed: !!(seed && seed.version) };
       if (!yanit.ok) throw new Error("Hazır kılavuz indeksi bulunamadı.");
