@@ -21,7 +21,7 @@ const DERSLER = [
 async function sayfa({ now = '2026-12-16T10:00:00', stored = {}, tablo = DERSLER } = {}) {
   return basla(pencere([KOK], {
     now, stored: { zv_profil_v1: PROFILE, ...stored },
-    degistir: { 'js/plan/tymmk.js': `export const TYMMK = { liste: ${JSON.stringify(tablo || [])} };\nwindow.TYMMK = TYMMK;\n` },
+    degistir: { 'js/kabuk/tymmk.js': `export const TYMMK = { liste: ${JSON.stringify(tablo || [])} };\nwindow.TYMMK = TYMMK;\n` },
   }));
 }
 

@@ -135,7 +135,7 @@ test('with outcomes in the table the course plan places them and says how many i
   const tablo = [{ d: 'Beden Eğitimi ve Spor Dersi', s: '6', un: [] }, { d: 'Ortaokul Matematik Dersi', s: '6', un: [{ a: 'Sayılar', o: kaz(24), h: 30 }] }];
   const s = await basla(pencere([KOK], {
     stored: { zv_profil_v1: PROFILE, zv_f_ev_dyk: { ders: 'Matematik', sinif: '6-A', bas: '2026-11-10', bit: '2026-11-24', hafta: [{ gun: 'Salı', saat: 2, baslangic: '15:00', bitis: '16:20' }] } },
-    degistir: { 'js/plan/tymmk.js': `export const TYMMK = { liste: ${JSON.stringify(tablo)} };\nwindow.TYMMK = TYMMK;\n` },
+    degistir: { 'js/kabuk/tymmk.js': `export const TYMMK = { liste: ${JSON.stringify(tablo)} };\nwindow.TYMMK = TYMMK;\n` },
   }));
   s.window.sel('ev_dyk');
   assert.deepEqual(kutular(s.$), [['zvx-ok', 'Kütüphaneden 24 kazanım bulundu: Ortaokul Matematik Dersi / 6']]);

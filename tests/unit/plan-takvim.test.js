@@ -171,7 +171,7 @@ test('outcomes placed on course days', () => {
 });
 
 test('the shipped outcome table: courses by grade, the anchors present, no outcome unstated', () => {
-  const { TYMMK } = yukle('js/plan/tymmk.js');
+  const { TYMMK } = yukle('js/kabuk/tymmk.js');
   const l = TYMMK.liste;
   assert.ok(l.length > 100, `${l.length} entries`);
   assert.equal(l.find(r => r.s === '6').d, 'Beden Eğitimi ve Spor Dersi');

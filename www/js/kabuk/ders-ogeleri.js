@@ -1,5 +1,5 @@
 import { MESLEK20 } from "./meslek20.js";
-import { TYMMK } from "../plan/tymmk.js";
+import { TYMMK } from "./tymmk.js";
 
 // The items the course pickers list: the folding every search uses, a course's name as the tables
 // write it, and each item with its areas and grades from the curriculum table.

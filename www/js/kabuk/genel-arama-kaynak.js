@@ -3,7 +3,6 @@ import { sel } from "./kabuk.js";
 import { baslangic } from "./index.js";
 import { GS } from "./genel-arama.js";
 import { OZ } from "./ozel.js";
-import { MZ } from "../mevzuat/mevzuat.js";
 
 // What the one search box finds, in this order: every catalogue entry (own documents included),
 // every letter the letters screen offers, every legislation entry, and the three sections behind
@@ -19,7 +18,8 @@ function grup(t) {
 
 function dugme(id) { return function () { var b = document.getElementById(id); if (b) b.click(); }; }
 
-export function aramaOgeleri() {
+// `MZ`: the legislation index (an object with `data`), when this build has one.
+export function aramaOgeleri(MZ) {
   var ogeler = ZV.T.filter(Boolean).map(function (t) {
     return { g: grup(t), t: ZV.metin(t.baslik), s: ZV.metin(t.kat), k: ZV.metin(t.id), go: function () { sel(t.id); } };
   });
@@ -28,7 +28,7 @@ export function aramaOgeleri() {
       ogeler.push({ g: "Yazı şablonları", t: ad, s: "Resmî yazı / dilekçe", go: function () { window.YZ_OPEN = ad; sel("yazi"); } });
     });
   }
-  if (typeof MZ.data === "function" && ZV.get("mevzuat")) {
+  if (MZ && typeof MZ.data === "function" && ZV.get("mevzuat")) {
     var dizin = MZ.data();
     (dizin.maddeler || []).forEach(function (x) {
       var kaynak = dizin.kaynaklar && Object.prototype.hasOwnProperty.call(dizin.kaynaklar, x.k) ? dizin.kaynaklar[x.k] : null;
@@ -47,8 +47,10 @@ export function aramaOgeleri() {
   return ogeler;
 }
 
-export function genelAramayiBaslat() {
+// The composition root passes what the search may cover beyond the shell: { mevzuat: MZ }.
+export function genelAramayiBaslat(kaynaklar) {
+  var mz = kaynaklar && kaynaklar.mevzuat;
   baslangic.ekle({ ad: "genelArama", sonra: ["kategoriListesi"], is: function () {
-    GS.init(document.querySelector("header"), aramaOgeleri, function () { return ZV.T.length + ":" + OZ.surum(); });
+    GS.init(document.querySelector("header"), function () { return aramaOgeleri(mz); }, function () { return ZV.T.length + ":" + OZ.surum(); });
   } });
 }

@@ -4,7 +4,6 @@ import { ekranTablosu, baslangic } from "./index.js";
 import { OZ } from "./ozel.js";
 import "./ozel-liste.js";
 import "./ozel-yedek.js";
-import { BG } from "../ornek/benzer-ekran.js";
 
 // The screen of an own document (flag `ozel`): name and description, the example file (open,
 // add, replace), and two tabs: the blank official document with the profile's heading, or the
@@ -66,7 +65,16 @@ function bosSekmesi(kutu, b, c) {
   ZV.onizlemeYaz(doc, bloklar());
 }
 
+// The similar-document screen (an object with `ui`), when this build has one: the composition root
+// hands it over, so the shell imports nothing above it.
+var BG = null;
+export function benzerEkraniKullan(bg) { BG = bg && typeof bg.ui === "function" ? bg : null; }
+
 function benzerSekmesi(kutu, b, c, yeniden) {
+  if (!BG) {
+    kutu.appendChild(h("p", { text: "Dosyadan benzer belge oluşturma bu pakette yok." }));
+    return;
+  }
   var ac = b.dosya ? OZ.depo.al(b.dosya.fid).catch(function () { return null; }) : Promise.resolve(null);
   ac.then(function (k) {
     if (!kutu.isConnected) return;

@@ -1,5 +1,5 @@
 import { nz } from "../kabuk/ders-ogeleri.js";
-import { TYMMK } from "./tymmk.js";
+import { TYMMK } from "../kabuk/tymmk.js";
 
 // The outcomes of a course and grade from the curriculum table, and their placing on course days.
 
