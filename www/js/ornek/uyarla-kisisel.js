@@ -39,9 +39,10 @@ function rolBul(l) {
 
 function duzKalip(s) { return s.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"); }
 
-// Replaces `eski` as a whole word (no letter or digit on either side).
-function butunKelime(s, eski, yeni, bayrak) {
-  return s.replace(new RegExp("(?<![\\p{L}\\p{N}])" + duzKalip(eski) + "(?![\\p{L}\\p{N}])", "gu" + bayrak), function () { return yeni; });
+// `eski` as a whole word (no letter or digit on either side), made once per value and used for
+// every text of the adaptation.
+function butunKelime(eski, bayrak) {
+  return new RegExp("(?<![\\p{L}\\p{N}])" + duzKalip(eski) + "(?![\\p{L}\\p{N}])", "gu" + bayrak);
 }
 
 var YIL_ARALIGI = /(?<!\d)20\d{2}\s*[-–\/]\s*20\d{2}(?!\d)/g;
@@ -77,12 +78,13 @@ export function kisisel(a, profil) {
     if (eski.replace(/[.…_\s]/g, "").length >= 3) ciftler.push([eski.trim(), yeni]);
   });
   var yil = ZV.egitimYili(), yilDegisti = false;
+  var degisimler = [];
+  ciftler.forEach(function (c) {
+    degisimler.push([butunKelime(ZV.U(c[0]), ""), ZV.U(c[1])], [butunKelime(c[0], "i"), c[1]]);
+  });
   function duzelt(s) {
     var t = metin(s).replace(YIL_ARALIGI, function (m) { if (m !== yil) yilDegisti = true; return yil; });
-    ciftler.forEach(function (c) {
-      t = butunKelime(t, ZV.U(c[0]), ZV.U(c[1]), "");
-      t = butunKelime(t, c[0], c[1], "i");
-    });
+    degisimler.forEach(function (d) { t = t.replace(d[0], function () { return d[1]; }); });
     return t;
   }
   a.baslik = duzelt(a.baslik);
